@@ -1,0 +1,7 @@
+// The program's entry and its frame loop.
+#pragma once
+
+// Starts the platform full screen, loads the game's resources and runs one
+// frame per pass until Escape is held or the window is closed.
+// Returns 0, or -1 when the platform cannot start.
+int RunGame();

@@ -1,0 +1,100 @@
+// The game's small integer codes and the record of one figure on the pitch.
+#pragma once
+
+#include <cstdint>
+
+// Each code is held in a plain 32-bit int; the names only spell the values.
+namespace ScreenMode {
+enum : int32_t { Title = 1, MatchStart = 2, Match = 3 };
+}
+
+namespace TitleStep {
+enum : int32_t { Waiting = 0, StartAccepted = 1, MovedLeft = 2, MovedRight = 3 };
+}
+
+namespace MatchPhase {
+enum : int32_t { NeedsKickOff = 0, Playing = 1, Over = 5 };
+}
+
+// The ball's situation. The ball is drawn under the goalkeepers while the
+// state is above 10 and over them while it is below.
+namespace PlayState {
+enum : int32_t {
+    Open = 0,
+    ShotFlight = 1,
+    Goal = 2,
+    AfterGoal = 3,
+    PassFlight = 5,
+    Punch = 12,
+    PunchFlight = 13,
+    KeeperHolds = 15,
+    KeeperDrops = 16,
+    KeeperKicks = 17,
+    PuntFlight = 18,
+};
+constexpr int32_t kKeeperThreshold = 10;
+}  // namespace PlayState
+
+namespace PlayerAction {
+enum : int32_t {
+    Idle = 0,
+    Running = 1,
+    Shooting = 2,
+    Passing = 3,
+    Trapping = 7,
+    Stealing = 8,
+    Dazed = 9,
+};
+}
+
+namespace KeeperAction {
+enum : int32_t { Ready = 0, Holding = 1, Beaten = 2, Punching = 3, Clearing = 5 };
+}
+
+namespace Request {
+enum : int32_t { None = 0, MoveRight = 1, MoveLeft = 2, Strike = 5, Pass = 6 };
+}
+
+// One field player or goalkeeper. Positions are screen pixels of the
+// top-left corner of the figure's body picture.
+struct PlayerRecord {
+    int32_t team;          // 1 the human team, 2 the computer's
+    int32_t opponentTeam;  // the other team (field players)
+    float x;
+    float y;
+    float runSpeed;   // px per frame running; with the ball one less
+    float kickSpeed;  // px per frame a shot or pass gives the ball
+    int32_t action;   // a PlayerAction, or a KeeperAction for a goalkeeper
+    int32_t busy;     // 1 while an action runs
+    int32_t facing;   // 0 right (drawn as is), 1 left (drawn mirrored)
+    int32_t face;     // index into the face pictures
+    int32_t faceLift;  // 1 in the kick pose
+    int32_t homeFacing;  // the direction this team attacks
+    int32_t dazeFrame;   // 1 after a lost tackle: the daze shows frame 2
+    int32_t slot;        // 0-3 within the team
+    int32_t chaseDir;
+    int32_t runLatch;
+    int32_t lastMode;
+    int32_t mateAhead;
+    int32_t shotPower;
+    int32_t passPower;
+    int32_t holdPower;
+    int32_t shotBlock;  // for a goalkeeper, his save skill
+    int32_t passBlock;
+    int32_t tackleSkill;
+    int32_t request;  // a Request
+    uint32_t runClock;
+    int32_t actionClock;
+    int32_t frame;  // added to frameBase to pick the body picture
+    int32_t iconFrame;
+    int32_t frameBase;
+    int32_t iconOffsetX;
+    int32_t dodgeTimer;
+};
+
+// Records 0-3 the human team, 4-7 the computer's, 8 and 9 the goalkeepers.
+constexpr int kPlayerCount = 10;
+constexpr int kLeftKeeper = 8;
+constexpr int kRightKeeper = 9;
+// ballHolder while nobody holds the ball.
+constexpr int32_t kNoHolder = 55;

@@ -1,0 +1,4 @@
+#include "scroll.h"
+
+// The pitch does not scroll yet.
+void UpdateScroll() {}

@@ -1,0 +1,4 @@
+// The title screen: the title picture, the choice of level and the start.
+#pragma once
+
+void UpdateTitle();

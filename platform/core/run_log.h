@@ -1,0 +1,23 @@
+// The run log: start-up facts and every failure, each with what to do.
+//
+// The real platform writes "Log.txt" in the working directory; the scripted
+// platform writes nothing (its tests run in parallel). Tests can watch the
+// lines with SetLogObserver.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace core {
+
+// Starts writing to `path` (truncated). A file that cannot be written is
+// no error: the lines then go nowhere.
+void LogToFile(const char* path);
+// Stops writing (closes the file).
+void LogToNothing();
+// Called with every line (without newline) as well; empty to stop.
+void SetLogObserver(std::function<void(const std::string&)> observer);
+
+void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace core

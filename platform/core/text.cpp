@@ -1,0 +1,383 @@
+#include "platform/core/text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/back_buffer.h"
+#include "platform/core/run_log.h"
+
+namespace core {
+namespace {
+
+constexpr int kBoldThickness = 7;
+// Rendered texts kept; a match frame shows a dozen or so.
+constexpr size_t kCacheSize = 256;
+// A glyph pixel is drawn where the rendered coverage is at least this.
+constexpr Uint8 kCoverageThreshold = 128;
+
+struct Run {
+    int16_t y;
+    int16_t x;
+    int16_t length;
+};
+
+// A rendered text as runs of set pixels, relative to its top-left.
+struct Rendered {
+    int width = 0;
+    int height = 0;
+    std::vector<Run> glyph;
+    std::vector<Run> edge;  // relative to the same top-left; built on first use
+    bool edgeBuilt = false;
+};
+
+struct OpenFont {
+    int size;
+    bool bold;
+    TTF_Font* font;
+};
+
+struct CacheEntry {
+    std::string key;
+    Rendered rendered;
+};
+
+bool g_started = false;
+bool g_usable = false;
+std::string g_fontFile;
+std::vector<OpenFont> g_open;     // kept open across ReleaseFonts
+std::vector<size_t> g_handles;    // handle h -> g_open[g_handles[h - 1]]
+size_t g_default = 0;             // g_open index of the default font
+std::list<CacheEntry> g_lru;      // most recent first
+std::unordered_map<std::string, std::list<CacheEntry>::iterator> g_cache;
+
+std::string FindFontFile() {
+    if (const char* forced = std::getenv("FIVEASIDE_FONT"); forced != nullptr && *forced) {
+        return forced;
+    }
+    std::string file;
+    if (!FcInit()) {
+        return file;
+    }
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ja"));
+    if (pattern != nullptr) {
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        if (match != nullptr) {
+            FcChar8* path = nullptr;
+            FcCharSet* chars = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+                // A match without katakana would draw boxes: take it as none.
+                bool japanese = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
+                                FcCharSetHasChar(chars, 0x30b5);
+                if (japanese) {
+                    file = reinterpret_cast<const char*>(path);
+                }
+            }
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    // Nothing else uses fontconfig: let it go now, not at exit.
+    FcFini();
+    return file;
+}
+
+// Index into g_open of the font of that size, opened on first use; -1 on failure.
+long OpenSize(int size, bool bold) {
+    for (size_t i = 0; i < g_open.size(); ++i) {
+        if (g_open[i].size == size && g_open[i].bold == bold) {
+            return static_cast<long>(i);
+        }
+    }
+    TTF_Font* font = TTF_OpenFont(g_fontFile.c_str(), size);
+    if (font == nullptr) {
+        Log("Font '%s' at %d px could not be opened: %s.", g_fontFile.c_str(), size,
+            TTF_GetError());
+        return -1;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_MONO);
+    if (bold) {
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    }
+    g_open.push_back(OpenFont{size, bold, font});
+    return static_cast<long>(g_open.size() - 1);
+}
+
+long FontIndex(int handle) {
+    if (!InitText()) {
+        return -1;
+    }
+    if (handle == kDefaultFont) {
+        return static_cast<long>(g_default);
+    }
+    if (handle < 1 || static_cast<size_t>(handle) > g_handles.size()) {
+        return -1;
+    }
+    return static_cast<long>(g_handles[static_cast<size_t>(handle) - 1]);
+}
+
+// Adds the set pixels of one rendered line as runs at vertical offset `top`.
+void AddLineRuns(SDL_Surface* surface, int top, Rendered* out) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const unsigned char*>(surface->pixels) +
+            static_cast<ptrdiff_t>(y) * surface->pitch);
+        int x = 0;
+        while (x < surface->w) {
+            if ((row[x] >> 24) < kCoverageThreshold) {
+                ++x;
+                continue;
+            }
+            int start = x;
+            while (x < surface->w && (row[x] >> 24) >= kCoverageThreshold) {
+                ++x;
+            }
+            out->glyph.push_back(Run{static_cast<int16_t>(top + y), static_cast<int16_t>(start),
+                                     static_cast<int16_t>(x - start)});
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
+Rendered Render(TTF_Font* font, const char* text) {
+    Rendered out;
+    std::string utf8 = Cp932ToUtf8(text);
+    int lineSkip = TTF_FontLineSkip(font);
+    int top = 0;
+    size_t begin = 0;
+    for (;;) {
+        size_t end = utf8.find('\n', begin);
+        std::string line = utf8.substr(begin, end == std::string::npos ? std::string::npos
+                                                                        : end - begin);
+        if (!line.empty()) {
+            // Blended gives ARGB coverage, thresholded to hard pixels.
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+            if (surface != nullptr) {
+                AddLineRuns(surface, top, &out);
+                out.width = std::max(out.width, surface->w);
+                out.height = top + surface->h;
+                SDL_FreeSurface(surface);
+            }
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        top += lineSkip;
+        begin = end + 1;
+    }
+    return out;
+}
+
+void BuildEdge(Rendered* r) {
+    r->edgeBuilt = true;
+    if (r->glyph.empty()) {
+        return;
+    }
+    // Grow the glyph by one pixel in all eight directions, then keep only
+    // what the glyph itself does not cover.
+    int w = r->width + 2;
+    int h = r->height + 2;
+    std::vector<uint8_t> grown(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    std::vector<uint8_t> glyph(grown.size(), 0);
+    for (const Run& run : r->glyph) {
+        for (int i = 0; i < run.length; ++i) {
+            int gx = run.x + i + 1;
+            int gy = run.y + 1;
+            glyph[static_cast<size_t>(gy * w + gx)] = 1;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    grown[static_cast<size_t>((gy + dy) * w + gx + dx)] = 1;
+                }
+            }
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        int x = 0;
+        while (x < w) {
+            auto on = [&](int px) {
+                size_t i = static_cast<size_t>(y * w + px);
+                return grown[i] && !glyph[i];
+            };
+            if (!on(x)) {
+                ++x;
+                continue;
+            }
+            int start = x;
+            while (x < w && on(x)) {
+                ++x;
+            }
+            r->edge.push_back(Run{static_cast<int16_t>(y - 1), static_cast<int16_t>(start - 1),
+                                  static_cast<int16_t>(x - start)});
+        }
+    }
+}
+
+Rendered& Cached(long fontIndex, const char* text) {
+    std::string key = std::to_string(fontIndex);
+    key.push_back('\0');
+    key += text;
+    auto found = g_cache.find(key);
+    if (found != g_cache.end()) {
+        g_lru.splice(g_lru.begin(), g_lru, found->second);
+        return found->second->rendered;
+    }
+    if (g_lru.size() >= kCacheSize) {
+        g_cache.erase(g_lru.back().key);
+        g_lru.pop_back();
+    }
+    g_lru.push_front(CacheEntry{key, Render(g_open[static_cast<size_t>(fontIndex)].font, text)});
+    g_cache.emplace(key, g_lru.begin());
+    return g_lru.front().rendered;
+}
+
+void DrawRuns(int x, int y, const std::vector<Run>& runs, uint16_t color) {
+    uint16_t* screen = BackBuffer();
+    for (const Run& run : runs) {
+        int sy = y + run.y;
+        if (sy < 0 || sy >= kScreenHeight) {
+            continue;
+        }
+        int x0 = std::max(x + run.x, 0);
+        int x1 = std::min(x + run.x + run.length, kScreenWidth);
+        if (x0 < x1) {
+            std::fill(screen + sy * kScreenWidth + x0, screen + sy * kScreenWidth + x1, color);
+        }
+    }
+}
+
+}  // namespace
+
+bool InitText() {
+    if (g_started) {
+        return g_usable;
+    }
+    g_started = true;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        Log("Text is off: SDL2_ttf did not start (%s). What to do: reinstall libsdl2-ttf.",
+            TTF_GetError());
+        return false;
+    }
+    g_fontFile = FindFontFile();
+    if (g_fontFile.empty()) {
+        Log("No Japanese font found: texts are not drawn. "
+            "What to do: install fonts-vlgothic (apt-get install fonts-vlgothic).");
+        return false;
+    }
+    long index = OpenSize(kDefaultFontSize, false);
+    if (index < 0) {
+        Log("Texts are not drawn. What to do: install fonts-vlgothic, or point FIVEASIDE_FONT "
+            "at a Japanese TrueType font.");
+        return false;
+    }
+    g_default = static_cast<size_t>(index);
+    g_usable = true;
+    Log("Font: %s", g_fontFile.c_str());
+    return true;
+}
+
+const std::string& FontFile() { return g_fontFile; }
+
+int CreateFont(int size, int thickness) {
+    if (!InitText()) {
+        return -1;
+    }
+    size = std::clamp(size <= 0 ? kDefaultFontSize : size, 4, 200);
+    long index = OpenSize(size, thickness >= kBoldThickness);
+    if (index < 0) {
+        return -1;
+    }
+    g_handles.push_back(static_cast<size_t>(index));
+    return static_cast<int>(g_handles.size());
+}
+
+int DrawText(int x, int y, const char* text, uint16_t color, int font, uint16_t edgeColor) {
+    long index = FontIndex(font);
+    if (index < 0 || text == nullptr) {
+        return -1;
+    }
+    if (*text == '\0') {
+        return 0;
+    }
+    Rendered& r = Cached(index, text);
+    if (edgeColor != 0) {
+        if (!r.edgeBuilt) {
+            BuildEdge(&r);
+        }
+        DrawRuns(x, y, r.edge, edgeColor);
+    }
+    DrawRuns(x, y, r.glyph, color);
+    return 0;
+}
+
+bool MeasureText(const char* text, int font, int* width, int* height) {
+    long index = FontIndex(font);
+    if (index < 0 || text == nullptr) {
+        return false;
+    }
+    const Rendered& r = Cached(index, text);
+    if (width != nullptr) {
+        *width = r.width;
+    }
+    if (height != nullptr) {
+        *height = r.height;
+    }
+    return true;
+}
+
+std::string FormatText(const char* format, va_list args) {
+    if (format == nullptr) {
+        return std::string();
+    }
+    char buffer[kFormattedTextSize];
+    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    if (n < 0) {
+        return std::string();
+    }
+    return std::string(buffer);
+}
+
+std::string Cp932ToUtf8(const char* text) {
+    if (text == nullptr || *text == '\0') {
+        return std::string();
+    }
+    char* converted = SDL_iconv_string("UTF-8", "CP932", text, SDL_strlen(text) + 1);
+    if (converted == nullptr) {
+        return std::string();
+    }
+    std::string out(converted);
+    SDL_free(converted);
+    return out;
+}
+
+void ReleaseFonts() {
+    g_handles.clear();
+    g_cache.clear();
+    g_lru.clear();
+}
+
+void ShutDownText() {
+    ReleaseFonts();
+    for (OpenFont& f : g_open) {
+        TTF_CloseFont(f.font);
+    }
+    g_open.clear();
+    if (g_started && TTF_WasInit() != 0) {
+        TTF_Quit();
+    }
+    g_started = false;
+    g_usable = false;
+    g_fontFile.clear();
+}
+
+}  // namespace core

@@ -1,0 +1,47 @@
+// Test pictures and sounds, made by the tests themselves in a temporary
+// folder that is removed afterwards.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testfiles {
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+using Bytes = std::vector<uint8_t>;
+using PixelFn = std::function<Rgb(int x, int y)>;
+
+enum class BmpKind {
+    Rgb24,       // 24 bits a pixel, bottom-up rows
+    Rgb32,       // 32 bits a pixel (BI_RGB), top-down rows
+    Palette8,    // 8 bits a pixel with a colour table, bottom-up
+};
+
+// A BMP file's bytes. Palette8 builds its colour table from the pixels
+// (at most 256 colours).
+Bytes MakeBmp(int width, int height, const PixelFn& pixel, BmpKind kind = BmpKind::Rgb24);
+
+// A WAV file's bytes: 16-bit mono silence of `frames` frames at 22050 Hz.
+Bytes MakeWav(int frames);
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    // Writes `bytes` to `name` in the folder and returns the full path.
+    std::string Write(const std::string& name, const Bytes& bytes);
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace testfiles

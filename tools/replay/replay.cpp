@@ -1,0 +1,316 @@
+#include "replay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/state.h"
+
+namespace replay {
+namespace {
+
+struct LoopStart {
+    size_t firstFrame;
+    long count;
+    int line;
+};
+
+bool ParseCount(const std::string& word, long& value) {
+    char* end = nullptr;
+    value = std::strtol(word.c_str(), &end, 10);
+    return !word.empty() && *end == '\0' && value >= 0;
+}
+
+bool ParseBits(const std::string& word, int& value) {
+    char* end = nullptr;
+    const unsigned long bits = std::strtoul(word.c_str(), &end, 16);
+    value = static_cast<int>(bits);
+    return !word.empty() && *end == '\0' && bits <= 0xffffffffUL;
+}
+
+// A script can name a great many frames; a replay past this is a typo.
+constexpr size_t kMaxFrames = 10'000'000;
+
+std::string JsonText(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x80) {
+            // Shift-JIS and control bytes are shown as \xNN.
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\\\x%02x", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string SoundName(long long handle) {
+    if (handle < 0) return "none";  // a sound that did not load
+    if (handle == goalSound) return "goalSound";
+    if (handle == winSound) return "winSound";
+    if (handle == loseSound) return "loseSound";
+    if (handle == kickOffSound) return "kickOffSound";
+    return "sound" + std::to_string(handle);
+}
+
+bool IsDraw(const std::string& name) {
+    return name.rfind("Draw", 0) == 0 || name == "ClearDrawTarget";
+}
+
+bool KeyWanted(const Options& options, const std::string& key) {
+    if (options.keys.empty()) {
+        return true;
+    }
+    for (const std::string& want : options.keys) {
+        if (!want.empty() && want.back() == '*') {
+            if (key.compare(0, want.size() - 1, want, 0, want.size() - 1) == 0) {
+                return true;
+            }
+        } else if (key == want) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ConfigureRandom(const std::string& rng) {
+    if (rng == "min") {
+        scripted::SetRandomMode(scripted::RandomMode::Min);
+    } else if (rng == "max") {
+        scripted::SetRandomMode(scripted::RandomMode::Max);
+    } else if (rng.rfind("forced:", 0) == 0) {
+        std::vector<int> values;
+        std::stringstream list(rng.substr(7));
+        std::string item;
+        while (std::getline(list, item, ',')) {
+            values.push_back(std::atoi(item.c_str()));
+        }
+        scripted::ForceRandom(values);
+    } else {
+        // The game seeds itself from the second of the local time.
+        const int seed = std::atoi(rng.substr(5).c_str());
+        scripted::SetLocalDateTime(2026, 1, 1, 12, 0, seed);
+        scripted::SetRandomMode(scripted::RandomMode::Seeded);
+    }
+}
+
+// Writes one frame's line from what the platform recorded since the last.
+class FrameWriter {
+public:
+    FrameWriter(const Options& options, std::ostream& out) : options_(options), out_(out) {}
+
+    void Write(int frame) {
+        std::string line = "{\"frame\":" + std::to_string(frame) +
+                           ",\"screenMode\":" + std::to_string(screenMode) + ",\"events\":[";
+        std::string draws;
+        bool firstEvent = true;
+        for (const scripted::Call& call : scripted::Calls()) {
+            std::string event;
+            if (call.name == "PlaySoundHandle" && !call.args.empty()) {
+                event = JsonText("sound:" + SoundName(call.args[0]));
+            } else if (call.name == "PlayMusicFile") {
+                event = JsonText("music:" + call.text);
+            } else if (call.name == "StopMusicFile") {
+                event = JsonText("music-stop");
+            } else if (options_.draws && IsDraw(call.name)) {
+                std::string text = call.name;
+                for (long long arg : call.args) {
+                    text += " " + std::to_string(arg);
+                }
+                if (!call.text.empty()) {
+                    text += " " + call.text;
+                }
+                draws += (draws.empty() ? "" : ",") + JsonText(text);
+            }
+            if (!event.empty()) {
+                line += (firstEvent ? "" : ",") + event;
+                firstEvent = false;
+            }
+        }
+        line += "],\"rand\":[";
+        bool firstDraw = true;
+        for (const scripted::RandomDraw& draw : scripted::RandomDraws()) {
+            line += (firstDraw ? "[" : ",[") + std::to_string(draw.max) + "," +
+                    std::to_string(draw.value) + "]";
+            firstDraw = false;
+        }
+        line += "],\"state\":{";
+        bool firstKey = true;
+        for (const StateValue& value : GameStateValues()) {
+            if (KeyWanted(options_, value.name)) {
+                line += (firstKey ? "\"" : ",\"") + value.name + "\":" + value.json;
+                firstKey = false;
+            }
+        }
+        line += "}";
+        if (options_.digest) {
+            char hex[24];
+            std::snprintf(hex, sizeof hex, "%016llx",
+                          static_cast<unsigned long long>(scripted::PresentedDigest()));
+            line += ",\"digest\":\"" + std::string(hex) + "\"";
+        }
+        if (options_.draws) {
+            line += ",\"draws\":[" + draws + "]";
+        }
+        out_ << line << "}\n";
+        scripted::ClearCalls();
+        scripted::ClearRandomDraws();
+    }
+
+private:
+    const Options& options_;
+    std::ostream& out_;
+};
+
+}  // namespace
+
+bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames,
+                 std::string& error) {
+    frames.clear();
+    std::vector<LoopStart> loops;
+    std::string text;
+    int lineNumber = 0;
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        const size_t hash = text.find('#');
+        if (hash != std::string::npos) {
+            text.erase(hash);
+        }
+        std::istringstream words(text);
+        std::string first;
+        if (!(words >> first)) {
+            continue;
+        }
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        if (first == "loop") {
+            std::string count;
+            long n = 0;
+            if (!(words >> count) || !ParseCount(count, n)) {
+                error = where + "loop needs a count";
+                return false;
+            }
+            loops.push_back({frames.size(), n, lineNumber});
+        } else if (first == "end") {
+            if (loops.empty()) {
+                error = where + "end without loop";
+                return false;
+            }
+            const LoopStart loop = loops.back();
+            loops.pop_back();
+            const std::vector<scripted::FrameInput> body(frames.begin() + loop.firstFrame,
+                                                         frames.end());
+            frames.resize(loop.firstFrame);
+            for (long i = 0; i < loop.count; ++i) {
+                if (frames.size() + body.size() > kMaxFrames) {
+                    error = where + "more than " + std::to_string(kMaxFrames) + " frames";
+                    return false;
+                }
+                frames.insert(frames.end(), body.begin(), body.end());
+            }
+        } else {
+            long count = 0;
+            std::string bitsWord;
+            scripted::FrameInput input;
+            if (!ParseCount(first, count) || !(words >> bitsWord) ||
+                !ParseBits(bitsWord, input.padBits)) {
+                error = where + "expected <frame-count> <pad-bits-hex> [RET] [ESC]";
+                return false;
+            }
+            std::string key;
+            while (words >> key) {
+                if (key == "RET") {
+                    input.returnKey = true;
+                } else if (key == "ESC") {
+                    input.escapeKey = true;
+                } else {
+                    error = where + "unknown key '" + key + "' (RET or ESC)";
+                    return false;
+                }
+            }
+            if (frames.size() + static_cast<size_t>(count) > kMaxFrames) {
+                error = where + "more than " + std::to_string(kMaxFrames) + " frames";
+                return false;
+            }
+            frames.insert(frames.end(), static_cast<size_t>(count), input);
+        }
+    }
+    if (!loops.empty()) {
+        error = "line " + std::to_string(loops.back().line) + ": loop without end";
+        return false;
+    }
+    return true;
+}
+
+bool CheckRng(const std::string& rng, std::string& error) {
+    // A number: an optional minus and at least one digit.
+    auto isNumber = [](const std::string& s) {
+        const size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
+        if (s.size() <= start) return false;
+        for (size_t i = start; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+        }
+        return true;
+    };
+    bool ok = rng == "min" || rng == "max";
+    if (rng.rfind("seed:", 0) == 0) {
+        ok = isNumber(rng.substr(5));
+    } else if (rng.rfind("forced:", 0) == 0) {
+        ok = true;
+        std::stringstream list(rng.substr(7));
+        std::string item;
+        while (std::getline(list, item, ',')) {
+            ok = ok && isNumber(item);
+        }
+    }
+    if (!ok) {
+        error = "--rng takes seed:N, forced:v,v,..., min or max";
+    }
+    return ok;
+}
+
+int Run(const std::vector<scripted::FrameInput>& frames, const Options& options,
+        std::ostream& out) {
+    scripted::Reset();
+    ResetGameState();
+    ResetResources();
+    ConfigureRandom(options.rng);
+    scripted::SetInputScript(frames);
+
+    FrameWriter writer(options, out);
+    const int total = static_cast<int>(frames.size());
+    int written = 0;
+    // The pump runs once before the first pass and once after each: its
+    // n-th call closes pass n - 1.
+    scripted::SetPumpHook([&](int pumps) {
+        const int finished = pumps - 1;
+        if (finished >= 1) {
+            writer.Write(finished);
+            written = finished;
+        } else {
+            // Start-up's loading is not part of any frame.
+            scripted::ClearCalls();
+            scripted::ClearRandomDraws();
+        }
+        return finished >= total;
+    });
+
+    const int exitCode = RunGame();
+    // A pass that Escape ended draws nothing, but say where it ended.
+    const int lastPass = scripted::CurrentFrame();
+    out << "{\"exit\":" << exitCode << ",\"frames\":" << written
+        << ",\"escapeAtFrame\":" << (lastPass > written && lastPass <= total ? lastPass : 0)
+        << "}\n";
+    scripted::SetPumpHook(nullptr);
+    return exitCode;
+}
+
+}  // namespace replay
