@@ -8,8 +8,6 @@
 #include "state.h"
 #include "title.h"
 
-namespace {
-
 void LoadResources() {
     LoadFieldImages();
     LoadImageTiles("CG\\kazu.bmp", 21, 10, 3, 16, 16, digitImages, 0);
@@ -27,6 +25,8 @@ void LoadResources() {
     Sleep(20);
     titleImage = LoadImageToHandle("CG\\title.bmp", 0);
 }
+
+namespace {
 
 void RunScreenMode() {
     switch (screenMode) {

@@ -5,3 +5,7 @@
 // frame per pass until Escape is held or the window is closed.
 // Returns 0, or -1 when the platform cannot start.
 int RunGame();
+
+// Start-up's loading: the pictures, font, colours and sounds, in order,
+// and the back screen as the draw target.
+void LoadResources();

@@ -36,6 +36,7 @@ struct State {
     std::function<bool(int)> pumpHook;
     uint32_t clock = 0;
     DateTimeRecord dateTime = kDefaultDateTime;
+    bool recording = true;
     std::vector<uint16_t> presented =
         std::vector<uint16_t>(core::kScreenWidth * core::kScreenHeight, 0);
     uint32_t msPerRead = 1;
@@ -53,6 +54,9 @@ State& S() {
 }
 
 void Record(const char* name, std::initializer_list<long long> args, std::string text = {}) {
+    if (!S().recording) {
+        return;
+    }
     S().calls.push_back(Call{name, std::vector<long long>(args), std::move(text), S().clock});
 }
 
@@ -103,6 +107,7 @@ void ClearRandomDraws() { S().draws.clear(); }
 
 const std::vector<Call>& Calls() { return S().calls; }
 void ClearCalls() { S().calls.clear(); }
+void SetRecording(bool on) { S().recording = on; }
 std::vector<Call> CallsNamed(const std::string& name) {
     std::vector<Call> out;
     for (const Call& c : S().calls) {

@@ -83,6 +83,8 @@ void ClearRandomDraws();
 // and the start/end calls), in order.
 const std::vector<Call>& Calls();
 void ClearCalls();
+// Recording can be switched off, for benchmarks (on after Reset).
+void SetRecording(bool on);
 // Only the calls with this name.
 std::vector<Call> CallsNamed(const std::string& name);
 

@@ -35,7 +35,7 @@ TEST_F(Random, SeededSequenceIsPinned) {
     for (int i = 0; i < 10; ++i) {
         got.push_back(RandomUpTo(99));
     }
-    EXPECT_EQ(got, (std::vector<int>{PINNED}));
+    EXPECT_EQ(got, (std::vector<int>{57, 18, 50, 33, 88, 25, 8, 80, 24, 5}));
 }
 
 TEST_F(Random, SameSeedSameSequenceAndFreshStartIsSeedZero) {

@@ -80,7 +80,7 @@ TEST_F(Text, ShiftJisTextDrawsInsideItsLine) {
         {"arrows", kArrows, 0, 24, 16},
         {"latin", "SCORE 12-3", 0, 60, 16},
         {"banner katakana", kSuddenDeath, 50, 200, 50},
-        {"banner latin", " GOAL!! ", 50, 150, 50},
+        {"banner latin", " GOAL!! ", 50, 120, 50},
     };
     const uint16_t kColor = 0xffe0;
     for (const Case& c : cases) {

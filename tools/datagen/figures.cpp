@@ -10,6 +10,8 @@ namespace {
 
 struct Kit {
     Rgb shirt, trim, shorts, socks, sockTop, boots, hands;
+    bool gloves = false;
+    Rgb knees{226, 172, 128};
 };
 
 // Human team: blue and white. Computer: red and black. Keepers: green, yellow.
@@ -18,9 +20,9 @@ const Kit kHumanKit{{36, 104, 228}, {250, 250, 255}, {244, 244, 250}, {36, 104, 
 const Kit kComputerKit{{226, 44, 44}, {255, 236, 120}, {62, 60, 76}, {226, 44, 44},
                        {250, 250, 255}, {54, 50, 62}, {226, 172, 128}};
 const Kit kLeftKeeperKit{{46, 178, 74}, {20, 90, 40}, {56, 56, 70}, {46, 178, 74},
-                         {20, 90, 40}, {54, 50, 62}, {255, 150, 40}};
+                         {20, 90, 40}, {54, 50, 62}, {255, 150, 40}, true};
 const Kit kRightKeeperKit{{252, 206, 40}, {40, 52, 130}, {40, 52, 130}, {252, 206, 40},
-                          {40, 52, 130}, {54, 50, 62}, {90, 210, 90}};
+                          {40, 52, 130}, {54, 50, 62}, {90, 210, 90}, true};
 
 struct P {
     double x, y;
@@ -78,12 +80,17 @@ private:
         sleeve.capsule(a.x, a.y, b.x, b.y, 1.55);
         sleeve.capsule(b.x, b.y, c.x, c.y, 1.35);
         Mask hand = mask();
-        hand.ellipse(c.x, c.y, 1.6, 1.6);
+        double hr = kit_.gloves ? 2.0 : 1.6;
+        hand.ellipse(c.x, c.y, hr, hr);
         Mask all = sleeve;
         all.add(hand);
         Rgb shirt = shade(kit_.shirt, tone), skin = shade(kit_.hands, tone);
+        Rgb cuff = shade(kit_.trim, tone);
+        double bx = b.x, by = b.y, dx = c.x - b.x, dy = c.y - b.y, len2 = dx * dx + dy * dy;
         paintPart(tile_, all, [&](int x, int y) {
             if (hand.at(x, y)) return cel(hand, x, y, skin);
+            double t = ((x + 0.5 - bx) * dx + (y + 0.5 - by) * dy) / len2;
+            if (t > 0.62) return flat(all, x, y, cuff);
             return cel(all, x, y, shirt);
         }, kInk);
     }
@@ -101,17 +108,18 @@ private:
         all.add(boot);
         Rgb shorts = shade(kit_.shorts, tone), socks = shade(kit_.socks, tone);
         Rgb sockTop = shade(kit_.sockTop, tone), boots = shade(kit_.boots, tone);
-        double kx = k.x, ky = k.y, ax = a.x, ay = a.y;
+        Rgb knee = shade(kit_.knees, tone);
+        auto along = [](P from, P to, int x, int y) {
+            double dx = to.x - from.x, dy = to.y - from.y;
+            return ((x + 0.5 - from.x) * dx + (y + 0.5 - from.y) * dy) / (dx * dx + dy * dy);
+        };
         paintPart(tile_, all, [&](int x, int y) {
             if (boot.at(x, y)) return cel(boot, x, y, boots);
-            if (thigh.at(x, y)) {
-                // The shorts reach just past the knee; the sock starts there.
-                double along = ((x + 0.5 - kx) * (ax - kx) + (y + 0.5 - ky) * (ay - ky));
-                if (along <= 0.5) return cel(all, x, y, shorts);
-            }
-            double len2 = (ax - kx) * (ax - kx) + (ay - ky) * (ay - ky);
-            double t01 = ((x + 0.5 - kx) * (ax - kx) + (y + 0.5 - ky) * (ay - ky)) / len2;
-            if (t01 < 0.3) return flat(all, x, y, sockTop);
+            double up = along(h, k, x, y), down = along(k, a, x, y);
+            // Shorts to mid-thigh, a bare knee, socks pulled up to it.
+            if (thigh.at(x, y) && up < 0.62) return cel(all, x, y, shorts);
+            if (down < 0.08) return cel(all, x, y, knee);
+            if (down < 0.32) return flat(all, x, y, sockTop);
             return cel(all, x, y, socks);
         }, kInk);
     }
@@ -120,12 +128,12 @@ private:
         // Shoulders just under the neck, a chest pushed forward, hips below.
         double l = p.lean;
         Mask shirt = mask();
-        shirt.polygon({{nx_ - 3.0, ny_ + 1.6}, {nx_ + 9.0, ny_ + 1.6}, {nx_ + 11.2, ny_ + 4.5},
-                       {nx_ + 10.6 - l, ny_ + 12.0}, {nx_ - 2.6 - l, ny_ + 12.0},
-                       {nx_ - 4.4, ny_ + 4.2}});
+        shirt.polygon({{nx_ - 2.6, ny_ + 1.6}, {nx_ + 8.4, ny_ + 1.6}, {nx_ + 10.2, ny_ + 4.6},
+                       {nx_ + 9.2 - l, ny_ + 12.0}, {nx_ - 1.8 - l, ny_ + 12.0},
+                       {nx_ - 3.6, ny_ + 4.4}});
         Mask shorts = mask();
-        shorts.polygon({{nx_ - 2.6 - l, ny_ + 11.0}, {nx_ + 10.6 - l, ny_ + 11.0},
-                        {nx_ + 10.8 - l, ny_ + 15.2}, {nx_ - 2.8 - l, ny_ + 15.2}});
+        shorts.polygon({{nx_ - 1.8 - l, ny_ + 11.0}, {nx_ + 9.2 - l, ny_ + 11.0},
+                        {nx_ + 9.4 - l, ny_ + 14.8}, {nx_ - 2.0 - l, ny_ + 14.8}});
         Mask all = shirt;
         all.add(shorts);
         int cx0 = nx_, cx1 = nx_ + 5;  // the neck opening
@@ -137,8 +145,6 @@ private:
             if (y == ny_ + 11) return shade(kit_.shirt, 0.7);                   // waist hem
             return cel(all, x, y, kit_.shirt);
         }, kInk);
-        // A stripe down the side of the shirt in the trim colour.
-        for (int y = ny_ + 5; y <= ny_ + 10; ++y) tile_.set(nx_ + 2, y, shade(kit_.trim, 0.95));
     }
 
     Image& tile_;
@@ -211,10 +217,10 @@ std::vector<Pose> keeperPoses() {
     // 1: holding the ball up in front, or punching it away.
     v[1] = {armAt(4.5, 10.0, 3.0, 15.0, -1.0), armAt(1.5, 8.0, 4.5, 14.0, 2.0),
             legAt(4.0, 5.0, 19.0, 6.0, S), legAt(1.2, 0.5, 19.0, -0.5, S), 0};
-    // 2: beaten, diving at full stretch for a ball gone past.
-    v[2] = {armAt(4.5, 11.0, -1.0, 17.0, -6.0), armAt(1.5, 8.5, 0.5, 14.0, -4.5),
-            legAt(4.0, -1.0, 17.0, -7.5, 19.5, -1.5, 2.6), legAt(1.5, -3.5, 16.0, -9.0, 16.5, -1.8, 2.4),
-            -1.5};
+    // 2: beaten, sprawled on one knee, reaching for a ball gone past.
+    v[2] = {armAt(4.5, 10.0, 10.0, 15.0, 14.5), armAt(1.5, 8.0, 11.0, 12.0, 16.5),
+            legAt(3.0, 6.5, 21.0, 0.5, 24.0, -2.8, 0.8), legAt(0.5, -4.0, 19.5, -10.0, 24.0, -2.8, 0.6),
+            2.0};
     // 3: kicking the ball out, leg swung up high.
     v[3] = {armAt(4.5, 1.0, 7.0, -4.0, 6.0), armAt(1.5, 8.0, 6.0, 12.0, 4.5),
             legAt(4.0, 10.5, 12.0, 16.0, 9.5, 3.2, -1.2), legAt(1.0, 0.0, 19.0, -1.5, S), 1.0};

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,7 @@ namespace {
 void Usage() {
     std::cerr << "usage: fiveaside-replay [--rng seed:N|forced:v,...|min|max]\n"
                  "                        [--keys k1,k2,prefix*] [--digest] [--draws]\n"
+                 "                        [--frames A-B] [--picture FRAME FILE.ppm]\n"
                  "                        [--data DIR] SCRIPT|-\n";
 }
 
@@ -39,6 +41,17 @@ int main(int argc, char** argv) {
             options.digest = true;
         } else if (arg == "--draws") {
             options.draws = true;
+        } else if (arg == "--frames" && hasValue) {
+            // A-B, A- or A
+            const std::string range = argv[++i];
+            const size_t dash = range.find('-');
+            options.firstFrame = std::atoi(range.substr(0, dash).c_str());
+            options.lastFrame = dash == std::string::npos
+                                    ? options.firstFrame
+                                    : std::atoi(range.substr(dash + 1).c_str());
+        } else if (arg == "--picture" && i + 2 < argc) {
+            options.pictureFrame = std::atoi(argv[++i]);
+            options.pictureFile = argv[++i];
         } else if (arg == "--data" && hasValue) {
             dataDir = argv[++i];
         } else if (scriptPath.empty() && (arg == "-" || arg[0] != '-')) {

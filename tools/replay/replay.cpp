@@ -103,12 +103,46 @@ void ConfigureRandom(const std::string& rng) {
     }
 }
 
+// The presented picture as a binary PPM, each RGB565 channel widened by
+// repeating its top bits.
+bool WritePicture(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fprintf(file, "P6\n320 240\n255\n");
+    const uint16_t* pixels = scripted::PresentedFrame();
+    std::vector<unsigned char> row(320 * 3);
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const uint16_t p = pixels[y * 320 + x];
+            const unsigned r = (p >> 11) & 0x1f, g = (p >> 5) & 0x3f, b = p & 0x1f;
+            row[x * 3] = static_cast<unsigned char>((r << 3) | (r >> 2));
+            row[x * 3 + 1] = static_cast<unsigned char>((g << 2) | (g >> 4));
+            row[x * 3 + 2] = static_cast<unsigned char>((b << 3) | (b >> 2));
+        }
+        std::fwrite(row.data(), 1, row.size(), file);
+    }
+    return std::fclose(file) == 0;
+}
+
 // Writes one frame's line from what the platform recorded since the last.
 class FrameWriter {
 public:
     FrameWriter(const Options& options, std::ostream& out) : options_(options), out_(out) {}
 
     void Write(int frame) {
+        if (frame == options_.pictureFrame && !WritePicture(options_.pictureFile)) {
+            std::fprintf(stderr, "fiveaside-replay: cannot write %s\n",
+                         options_.pictureFile.c_str());
+        }
+        const bool wanted = frame >= options_.firstFrame &&
+                            (options_.lastFrame == 0 || frame <= options_.lastFrame);
+        if (!wanted) {
+            scripted::ClearCalls();
+            scripted::ClearRandomDraws();
+            return;
+        }
         std::string line = "{\"frame\":" + std::to_string(frame) +
                            ",\"screenMode\":" + std::to_string(screenMode) + ",\"events\":[";
         std::string draws;

@@ -30,6 +30,13 @@ struct Options {
     std::vector<std::string> keys;
     bool digest = false;  // a digest of the back buffer per frame
     bool draws = false;   // every draw call of the frame
+    // Write the picture that frame `pictureFrame` presented to
+    // `pictureFile`, as a binary PPM (0: none).
+    int pictureFrame = 0;
+    std::string pictureFile;
+    // Print only frames firstFrame..lastFrame (0: no limit).
+    int firstFrame = 0;
+    int lastFrame = 0;
 };
 
 // Parses a script into one input per frame. On failure returns false and
