@@ -22,8 +22,8 @@ namespace {
 
 // The fields a kick-off gives every field player; the rest (request,
 // frame, latches, dodge timer...) carry over.
-void PlaceFieldPlayer(PlayerRecord& p, int index, int32_t team, int32_t facing,
-                      int32_t powerValue, int32_t skillValue) {
+void PlaceFieldPlayer(PlayerRecord& p, int index, int32_t team, int32_t facing, int32_t powerValue,
+                      int32_t skillValue) {
     p.team = team;
     p.opponentTeam = team == 1 ? 2 : 1;
     p.x = static_cast<float>(kStartX[index]);

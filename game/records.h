@@ -62,13 +62,13 @@ struct PlayerRecord {
     int32_t opponentTeam;  // the other team (field players)
     float x;
     float y;
-    float runSpeed;   // px per frame running; with the ball one less
-    float kickSpeed;  // px per frame a shot or pass gives the ball
-    int32_t action;   // a PlayerAction, or a KeeperAction for a goalkeeper
-    int32_t busy;     // 1 while an action runs
-    int32_t facing;   // 0 right (drawn as is), 1 left (drawn mirrored)
-    int32_t face;     // index into the face pictures
-    int32_t faceLift;  // 1 in the kick pose
+    float runSpeed;      // px per frame running; with the ball one less
+    float kickSpeed;     // px per frame a shot or pass gives the ball
+    int32_t action;      // a PlayerAction, or a KeeperAction for a goalkeeper
+    int32_t busy;        // 1 while an action runs
+    int32_t facing;      // 0 right (drawn as is), 1 left (drawn mirrored)
+    int32_t face;        // index into the face pictures
+    int32_t faceLift;    // 1 in the kick pose
     int32_t homeFacing;  // the direction this team attacks
     int32_t dazeFrame;   // 1 after a lost tackle: the daze shows frame 2
     int32_t slot;        // 0-3 within the team

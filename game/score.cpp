@@ -21,7 +21,9 @@ void Carry(int32_t& ones, int32_t& tens, int32_t& tensShown) {
     }
 }
 
-void DrawDigit(int x, int tile) { DrawImageAt(x, 5, TileAt(digitImages, kDigitTileCount, tile), 1); }
+void DrawDigit(int x, int tile) {
+    DrawImageAt(x, 5, TileAt(digitImages, kDigitTileCount, tile), 1);
+}
 
 void ShowResult(const char* text, unsigned int color, int sound) {
     resultClock += 1;

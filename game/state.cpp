@@ -13,9 +13,13 @@ namespace {
 const PlayerRecord kNobody = {};
 }  // namespace
 
-bool HasHolder() { return ballHolder >= 0 && ballHolder < kLeftKeeper; }
+bool HasHolder() {
+    return ballHolder >= 0 && ballHolder < kLeftKeeper;
+}
 
-const PlayerRecord& HolderRecord() { return HasHolder() ? players[ballHolder] : kNobody; }
+const PlayerRecord& HolderRecord() {
+    return HasHolder() ? players[ballHolder] : kNobody;
+}
 
 void ResetGameState() {
 #define FIVEASIDE_RESET_STATE(type, name, initial) name = initial;

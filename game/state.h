@@ -11,6 +11,7 @@
 #include "records.h"
 
 // X(type, name, value at program start)
+// clang-format off
 #define FIVEASIDE_FLOW_STATE(X)                                                       \
     X(int32_t, screenMode, ScreenMode::Title) /* the screen the frame loop runs */    \
     X(int32_t, level, 3)             /* the level of play, 0-7 (3 is EASY) */         \
@@ -65,6 +66,7 @@
     X(int32_t, power, 0)         /* the ball's strength in a duel, never below 0 */   \
     X(int32_t, powerGaugeOn, 0)  /* 0 idle, 1 running, 3 held after a goal */
 
+// clang-format on
 #define FIVEASIDE_DECLARE_STATE(type, name, initial) extern type name;
 FIVEASIDE_FLOW_STATE(FIVEASIDE_DECLARE_STATE)
 FIVEASIDE_MATCH_STATE(FIVEASIDE_DECLARE_STATE)

@@ -103,8 +103,7 @@ std::shared_ptr<const Picture> LoadPicture(const char* file) {
     }
     if (!HeaderLooksSane(rw)) {
         SDL_RWclose(rw);
-        Log("Picture '%s' is not a readable BMP (bad header). What to do: replace the file.",
-            file);
+        Log("Picture '%s' is not a readable BMP (bad header). What to do: replace the file.", file);
         return nullptr;
     }
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
@@ -127,13 +126,16 @@ std::shared_ptr<const Picture> LoadPicture(const char* file) {
     picture->opaque.resize(count);
     SDL_LockSurface(rgb);
     for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const unsigned char*>(rgb->pixels) + static_cast<ptrdiff_t>(y) * rgb->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(rgb->pixels) +
+                                              static_cast<ptrdiff_t>(y) * rgb->pitch);
         for (int x = 0; x < rgb->w; ++x) {
             uint32_t c = row[x] & 0xffffffu;
-            size_t i = static_cast<size_t>(y) * static_cast<size_t>(rgb->w) + static_cast<size_t>(x);
-            picture->pixels[i] = Rgb565(static_cast<int>(c >> 16), static_cast<int>((c >> 8) & 0xff),
-                                        static_cast<int>(c & 0xff));
+            size_t i =
+                static_cast<size_t>(y) * static_cast<size_t>(rgb->w) + static_cast<size_t>(x);
+            picture->pixels[i] =
+                Rgb565(static_cast<int>(c >> 16), static_cast<int>((c >> 8) & 0xff),
+                       static_cast<int>(c & 0xff));
             picture->opaque[i] = c == 0 ? 0 : 0xffff;
         }
     }
@@ -182,8 +184,8 @@ int LoadImageTiles(const char* file, int count, int columns, int rows, int tileW
     }
     if (columns <= 0 || rows <= 0 || tileWidth <= 0 || tileHeight <= 0 ||
         count > static_cast<long long>(columns) * rows) {
-        Log("Picture '%s': %d tiles do not fit a %d x %d grid.", file ? file : "", count,
-            columns, rows);
+        Log("Picture '%s': %d tiles do not fit a %d x %d grid.", file ? file : "", count, columns,
+            rows);
         return -1;
     }
     std::shared_ptr<const Picture> picture = LoadPicture(file);
@@ -208,8 +210,8 @@ int LoadImageTiles(const char* file, int count, int columns, int rows, int tileW
 
 int CreateSubImage(int x, int y, int width, int height, int source) {
     const Image* src = Find(source);
-    if (src == nullptr || x < 0 || y < 0 || width <= 0 || height <= 0 ||
-        x + width > src->width || y + height > src->height) {
+    if (src == nullptr || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > src->width ||
+        y + height > src->height) {
         return -1;
     }
     Image sub{src->picture, src->x + x, src->y + y, width, height};

@@ -37,8 +37,12 @@ namespace {
 Pcg32 g_random;
 }  // namespace
 
-void SeedRandom(int seed) { g_random.Seed(static_cast<uint32_t>(seed)); }
+void SeedRandom(int seed) {
+    g_random.Seed(static_cast<uint32_t>(seed));
+}
 
-int RandomUpTo(int max) { return g_random.UpTo(max); }
+int RandomUpTo(int max) {
+    return g_random.UpTo(max);
+}
 
 }  // namespace core

@@ -12,9 +12,16 @@ std::function<void(const std::string&)> g_observer;
 
 }  // namespace
 
-void LogToFile(const char* path) {
+void LogToFile(const char* path, bool append) {
     LogToNothing();
-    g_file = std::fopen(path, "w");
+    if (!append) {
+        if (FILE* empty = std::fopen(path, "w")) {
+            std::fclose(empty);
+        }
+    }
+    // Always appending: lines that another copy adds (to say it could not
+    // start) are not overwritten.
+    g_file = std::fopen(path, "a");
 }
 
 void LogToNothing() {

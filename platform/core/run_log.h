@@ -10,9 +10,9 @@
 
 namespace core {
 
-// Starts writing to `path` (truncated). A file that cannot be written is
-// no error: the lines then go nowhere.
-void LogToFile(const char* path);
+// Starts writing to `path`, truncated or appended to. A file that cannot be
+// written is no error: the lines then go nowhere.
+void LogToFile(const char* path, bool append = false);
 // Stops writing (closes the file).
 void LogToNothing();
 // Called with every line (without newline) as well; empty to stop.

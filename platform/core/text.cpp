@@ -52,10 +52,10 @@ struct CacheEntry {
 bool g_started = false;
 bool g_usable = false;
 std::string g_fontFile;
-std::vector<OpenFont> g_open;     // kept open across ReleaseFonts
-std::vector<size_t> g_handles;    // handle h -> g_open[g_handles[h - 1]]
-size_t g_default = 0;             // g_open index of the default font
-std::list<CacheEntry> g_lru;      // most recent first
+std::vector<OpenFont> g_open;   // kept open across ReleaseFonts
+std::vector<size_t> g_handles;  // handle h -> g_open[g_handles[h - 1]]
+size_t g_default = 0;           // g_open index of the default font
+std::list<CacheEntry> g_lru;    // most recent first
 std::unordered_map<std::string, std::list<CacheEntry>::iterator> g_cache;
 
 std::string FindFontFile() {
@@ -77,8 +77,9 @@ std::string FindFontFile() {
             FcCharSet* chars = nullptr;
             if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
                 // A match without katakana would draw boxes: take it as none.
-                bool japanese = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
-                                FcCharSetHasChar(chars, 0x30b5);
+                bool japanese =
+                    FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
+                    FcCharSetHasChar(chars, 0x30b5);
                 if (japanese) {
                     file = reinterpret_cast<const char*>(path);
                 }
@@ -130,9 +131,9 @@ long FontIndex(int handle) {
 void AddLineRuns(SDL_Surface* surface, int top, Rendered* out) {
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const unsigned char*>(surface->pixels) +
-            static_cast<ptrdiff_t>(y) * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(surface->pixels) +
+                                              static_cast<ptrdiff_t>(y) * surface->pitch);
         int x = 0;
         while (x < surface->w) {
             if ((row[x] >> 24) < kCoverageThreshold) {
@@ -158,11 +159,12 @@ Rendered Render(TTF_Font* font, const char* text) {
     size_t begin = 0;
     for (;;) {
         size_t end = utf8.find('\n', begin);
-        std::string line = utf8.substr(begin, end == std::string::npos ? std::string::npos
-                                                                        : end - begin);
+        std::string line =
+            utf8.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
         if (!line.empty()) {
             // Blended gives ARGB coverage, thresholded to hard pixels.
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
             if (surface != nullptr) {
                 AddLineRuns(surface, top, &out);
                 out.width = std::max(out.width, surface->w);
@@ -263,6 +265,13 @@ bool InitText() {
         return g_usable;
     }
     g_started = true;
+    // Fonts still open at exit (the scripted platform never shuts down) are
+    // closed then, before the globals that hold them go.
+    static bool closeAtExit = false;
+    if (!closeAtExit) {
+        closeAtExit = true;
+        std::atexit(ShutDownText);
+    }
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         Log("Text is off: SDL2_ttf did not start (%s). What to do: reinstall libsdl2-ttf.",
             TTF_GetError());
@@ -286,7 +295,9 @@ bool InitText() {
     return true;
 }
 
-const std::string& FontFile() { return g_fontFile; }
+const std::string& FontFile() {
+    return g_fontFile;
+}
 
 int CreateFont(int size, int thickness) {
     if (!InitText()) {

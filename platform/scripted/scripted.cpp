@@ -60,7 +60,9 @@ void Record(const char* name, std::initializer_list<long long> args, std::string
     S().calls.push_back(Call{name, std::vector<long long>(args), std::move(text), S().clock});
 }
 
-const char* OrEmpty(const char* s) { return s == nullptr ? "" : s; }
+const char* OrEmpty(const char* s) {
+    return s == nullptr ? "" : s;
+}
 
 const FrameInput& Input() {
     State& s = S();
@@ -79,35 +81,65 @@ void Reset() {
     S() = State();
 }
 
-void SetInputScript(std::vector<FrameInput> frames) { S().script = std::move(frames); }
-void SetInput(const FrameInput& input) { S().held = input; }
-int CurrentFrame() { return S().frame; }
+void SetInputScript(std::vector<FrameInput> frames) {
+    S().script = std::move(frames);
+}
+void SetInput(const FrameInput& input) {
+    S().held = input;
+}
+int CurrentFrame() {
+    return S().frame;
+}
 
-void SetInitFails(bool fails) { S().initFails = fails; }
-void SetWindowClosedAtFrame(int frame) { S().closedAtFrame = frame; }
-void SetPumpHook(std::function<bool(int frame)> hook) { S().pumpHook = std::move(hook); }
+void SetInitFails(bool fails) {
+    S().initFails = fails;
+}
+void SetWindowClosedAtFrame(int frame) {
+    S().closedAtFrame = frame;
+}
+void SetPumpHook(std::function<bool(int frame)> hook) {
+    S().pumpHook = std::move(hook);
+}
 
 void SetLocalDateTime(int year, int month, int day, int hour, int minute, int second) {
     S().dateTime = DateTimeRecord{year, month, day, hour, minute, second};
 }
 
-uint32_t Now() { return S().clock; }
-void SetClock(uint32_t ms) { S().clock = ms; }
-void SetMsPerRead(uint32_t ms) { S().msPerRead = ms; }
+uint32_t Now() {
+    return S().clock;
+}
+void SetClock(uint32_t ms) {
+    S().clock = ms;
+}
+void SetMsPerRead(uint32_t ms) {
+    S().msPerRead = ms;
+}
 
-void SetRandomMode(RandomMode mode) { S().randomMode = mode; }
+void SetRandomMode(RandomMode mode) {
+    S().randomMode = mode;
+}
 void ForceRandom(std::vector<int> values) {
     State& s = S();
     s.forced = std::move(values);
     s.forcedNext = 0;
     s.randomMode = RandomMode::Forced;
 }
-const std::vector<RandomDraw>& RandomDraws() { return S().draws; }
-void ClearRandomDraws() { S().draws.clear(); }
+const std::vector<RandomDraw>& RandomDraws() {
+    return S().draws;
+}
+void ClearRandomDraws() {
+    S().draws.clear();
+}
 
-const std::vector<Call>& Calls() { return S().calls; }
-void ClearCalls() { S().calls.clear(); }
-void SetRecording(bool on) { S().recording = on; }
+const std::vector<Call>& Calls() {
+    return S().calls;
+}
+void ClearCalls() {
+    S().calls.clear();
+}
+void SetRecording(bool on) {
+    S().recording = on;
+}
 std::vector<Call> CallsNamed(const std::string& name) {
     std::vector<Call> out;
     for (const Call& c : S().calls) {
@@ -118,7 +150,9 @@ std::vector<Call> CallsNamed(const std::string& name) {
     return out;
 }
 
-const uint16_t* BackBuffer() { return core::BackBuffer(); }
+const uint16_t* BackBuffer() {
+    return core::BackBuffer();
+}
 
 uint16_t PixelAt(int x, int y) {
     if (x < 0 || y < 0 || x >= core::kScreenWidth || y >= core::kScreenHeight) {
@@ -138,11 +172,17 @@ uint64_t Digest(const uint16_t* pixels) {
 }
 }  // namespace
 
-uint64_t BackBufferDigest() { return Digest(core::BackBuffer()); }
+uint64_t BackBufferDigest() {
+    return Digest(core::BackBuffer());
+}
 
-const uint16_t* PresentedFrame() { return S().presented.data(); }
+const uint16_t* PresentedFrame() {
+    return S().presented.data();
+}
 
-uint64_t PresentedDigest() { return Digest(S().presented.data()); }
+uint64_t PresentedDigest() {
+    return Digest(S().presented.data());
+}
 
 }  // namespace scripted
 
@@ -315,7 +355,9 @@ int DrawRectangle(int x1, int y1, int x2, int y2, unsigned int color, int fill) 
     return 0;
 }
 
-unsigned int MakeColorValue(int red, int green, int blue) { return core::Rgb565(red, green, blue); }
+unsigned int MakeColorValue(int red, int green, int blue) {
+    return core::Rgb565(red, green, blue);
+}
 
 // ---- text ---------------------------------------------------------------
 

@@ -18,9 +18,8 @@ protected:
         for (const scripted::Call& call : scripted::Calls()) {
             if (call.name == "DrawImageAt" || call.name == "DrawImageMirrored") {
                 draws.push_back((call.name == "DrawImageAt" ? "at " : "mirrored ") +
-                                std::to_string(call.args[0]) + "," +
-                                std::to_string(call.args[1]) + " " +
-                                std::to_string(call.args[2]) + " t" +
+                                std::to_string(call.args[0]) + "," + std::to_string(call.args[1]) +
+                                " " + std::to_string(call.args[2]) + " t" +
                                 std::to_string(call.args[3]));
             }
         }
@@ -35,12 +34,12 @@ TEST_F(DrawingTest, FieldAtKickOffDrawsSkyThenAllFiftyColumnsInPlace) {
     const auto draws = Draws();
     ASSERT_EQ(draws.size(), 51u);
     EXPECT_EQ(draws[0], "at 0,0 900 t0");
-    EXPECT_EQ(draws[1], "at -640,196 100 t0");    // column 0
-    EXPECT_EQ(draws[12], "at -288,196 103 t0");   // column 11: penalty mark
-    EXPECT_EQ(draws[25], "at 128,196 101 t0");    // column 24: halfway line
-    EXPECT_EQ(draws[26], "at 160,196 102 t0");    // column 25: centre mark
-    EXPECT_EQ(draws[39], "at 576,196 103 t0");    // column 38
-    EXPECT_EQ(draws[50], "at 928,196 100 t0");    // column 49 ends at 959
+    EXPECT_EQ(draws[1], "at -640,196 100 t0");   // column 0
+    EXPECT_EQ(draws[12], "at -288,196 103 t0");  // column 11: penalty mark
+    EXPECT_EQ(draws[25], "at 128,196 101 t0");   // column 24: halfway line
+    EXPECT_EQ(draws[26], "at 160,196 102 t0");   // column 25: centre mark
+    EXPECT_EQ(draws[39], "at 576,196 103 t0");   // column 38
+    EXPECT_EQ(draws[50], "at 928,196 100 t0");   // column 49 ends at 959
 }
 
 TEST_F(DrawingTest, GroundTakesTheScrollUnlessPausedOrFrozen) {
@@ -58,8 +57,8 @@ TEST_F(DrawingTest, GroundTakesTheScrollUnlessPausedOrFrozen) {
         DrawField();
         EXPECT_EQ(groundOffset, c.offsetAfter) << c.isPaused << " " << c.freezeValue;
         // Truncated toward zero: -642.5 is drawn at -642.
-        EXPECT_EQ(Draws()[1], c.offsetAfter == -640.0f ? "at -640,196 100 t0"
-                                                        : "at -642,196 100 t0");
+        EXPECT_EQ(Draws()[1],
+                  c.offsetAfter == -640.0f ? "at -640,196 100 t0" : "at -642,196 100 t0");
     }
 }
 
@@ -85,8 +84,8 @@ TEST_F(DrawingTest, FieldPlayerFacingLeftIsMirroredWithTheFaceMoved) {
     p.frame = 6;
     p.faceLift = 1;  // the kick pose
     DrawFieldPlayer(p);
-    EXPECT_EQ(Draws(), (std::vector<std::string>{"mirrored 217,149 514 t1",
-                                                 "mirrored 200,168 418 t1"}));
+    EXPECT_EQ(Draws(),
+              (std::vector<std::string>{"mirrored 217,149 514 t1", "mirrored 200,168 418 t1"}));
 }
 
 TEST_F(DrawingTest, SweatIconOnlyWhileDazedAtTheIconOffset) {
@@ -96,8 +95,8 @@ TEST_F(DrawingTest, SweatIconOnlyWhileDazedAtTheIconOffset) {
     p.facing = 1;
     p.iconOffsetX = 30;
     p.iconFrame = 1;
-    for (int action : {PlayerAction::Idle, PlayerAction::Running, PlayerAction::Trapping,
-                       PlayerAction::Dazed}) {
+    for (int action :
+         {PlayerAction::Idle, PlayerAction::Running, PlayerAction::Trapping, PlayerAction::Dazed}) {
         p.action = action;
         scripted::ClearCalls();
         DrawFieldPlayer(p);
@@ -126,9 +125,9 @@ TEST_F(DrawingTest, KeeperFaceLiesUnderTheBodyAndTheIconShowsWhenBeaten) {
     right.iconOffsetX = 30;
     scripted::ClearCalls();
     DrawKeeper(right);
-    EXPECT_EQ(Draws(), (std::vector<std::string>{"mirrored 265,149 521 t1",
-                                                 "mirrored 250,148 606 t1",
-                                                 "mirrored 280,148 700 t1"}));
+    EXPECT_EQ(Draws(),
+              (std::vector<std::string>{"mirrored 265,149 521 t1", "mirrored 250,148 606 t1",
+                                        "mirrored 280,148 700 t1"}));
 }
 
 TEST_F(DrawingTest, PicturesNotYetLoadedDrawNothing) {

@@ -54,7 +54,8 @@ protected:
 
     static bool Drew(const std::string& text) {
         for (const std::string& t : Texts()) {
-            if (t == text) return true;
+            if (t == text)
+                return true;
         }
         return false;
     }

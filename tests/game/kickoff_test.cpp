@@ -83,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, KickOffLevelTest,
                                            LevelCase{2, 480, 450, 8}, LevelCase{3, 500, 470, 8},
                                            LevelCase{4, 510, 480, 8}, LevelCase{5, 516, 486, 8},
                                            LevelCase{6, 520, 490, 8}, LevelCase{7, 530, 500, 8}),
-                         [](const auto& test) { return std::string(kLevelNames[test.param.level]); });
+                         [](const auto& test) {
+                             return std::string(kLevelNames[test.param.level]);
+                         });
 
 TEST_F(KickOffTest, EveryHomeSpotIsTheStartingPlace) {
     SetUpKickOff();

@@ -16,8 +16,10 @@ protected:
         std::vector<scripted::Call> calls;
         bool started = false;
         for (const scripted::Call& call : scripted::Calls()) {
-            if (call.name == "PumpWindowMessages") started = true;
-            if (started) calls.push_back(call);
+            if (call.name == "PumpWindowMessages")
+                started = true;
+            if (started)
+                calls.push_back(call);
         }
         return calls;
     }
@@ -28,9 +30,11 @@ TEST_F(FrameLoopTest, StartsUpInOrderAndSeedsFromTheSecond) {
     ASSERT_EQ(RunFrames(0), 0);
     std::vector<std::string> steps;
     for (const scripted::Call& call : scripted::Calls()) {
-        if (call.name == "PumpWindowMessages") break;
+        if (call.name == "PumpWindowMessages")
+            break;
         std::string step = call.name;
-        if (!call.text.empty()) step += " " + call.text;
+        if (!call.text.empty())
+            step += " " + call.text;
         if (call.name == "Sleep" || call.name == "SeedRandom" || call.name == "ChangeWindowMode")
             step += " " + std::to_string(call.args.at(0));
         if (call.name != "MakeColorValue" && call.name != "GetMillisecondCount") {
@@ -114,12 +118,14 @@ TEST_F(FrameLoopTest, PacesEveryFrameOnTheMillisecondClock) {
         std::vector<uint32_t> presents, clears;
         std::vector<std::string> order;
         for (const scripted::Call& call : CallsAfterStartUp()) {
-            if (call.name == "PresentBackBuffer") presents.push_back(call.time);
-            if (call.name == "ClearDrawTarget") clears.push_back(call.time);
+            if (call.name == "PresentBackBuffer")
+                presents.push_back(call.time);
+            if (call.name == "ClearDrawTarget")
+                clears.push_back(call.time);
             if (call.name == "Sleep" || call.name == "PresentBackBuffer" ||
                 call.name == "ClearDrawTarget") {
-                order.push_back(call.name + (call.name == "Sleep"
-                                                 ? std::to_string(call.args.at(0)) : ""));
+                order.push_back(call.name +
+                                (call.name == "Sleep" ? std::to_string(call.args.at(0)) : ""));
             }
         }
         ASSERT_EQ(presents.size(), 40u);

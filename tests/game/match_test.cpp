@@ -33,7 +33,8 @@ protected:
                 call.args[2] >= 400 && call.args[2] < 424) {
                 // Field players are told apart by their x.
                 for (int i = 0; i < 8; ++i) {
-                    if (static_cast<int>(players[i].x) == call.args[0]) bodies.push_back(i);
+                    if (static_cast<int>(players[i].x) == call.args[0])
+                        bodies.push_back(i);
                 }
             }
         }
@@ -44,10 +45,13 @@ protected:
     static std::vector<std::string> BallAndKeeperOrder() {
         std::vector<std::string> order;
         for (const scripted::Call& call : scripted::Calls()) {
-            if (call.args.size() < 3) continue;
+            if (call.args.size() < 3)
+                continue;
             const long long h = call.args[2];
-            if (h == 200 || h == 201) order.push_back("ball");
-            if (h >= 600 && h < 608) order.push_back("keeper");
+            if (h == 200 || h == 201)
+                order.push_back("ball");
+            if (h >= 600 && h < 608)
+                order.push_back("keeper");
         }
         return order;
     }

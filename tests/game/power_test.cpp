@@ -24,7 +24,9 @@ TEST_F(PowerTest, ContestRollSplitsTheDrawAtTheSkillsShare) {
         const struct {
             int forced;
             int result;
-        } draws[] = {{0, kSkillWins}, {c.a, kSkillWins}, {c.a + 1, c.b > 0 ? kPowerWins : kSkillWins},
+        } draws[] = {{0, kSkillWins},
+                     {c.a, kSkillWins},
+                     {c.a + 1, c.b > 0 ? kPowerWins : kSkillWins},
                      {c.a + c.b, c.b > 0 ? kPowerWins : kSkillWins}};
         for (const auto& d : draws) {
             scripted::ForceRandom({d.forced});

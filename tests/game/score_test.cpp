@@ -78,7 +78,7 @@ TEST_F(ScoreTest, ClockTextShowsWholeHundredsWhileTimeRemains) {
         int clock;
         const char* text;  // nullptr: no clock text
     } cases[] = {{9000, " Time 90"}, {8999, " Time 89"}, {199, " Time 1"}, {100, " Time 1"},
-                 {99, " Time 0"},    {1, " Time 0"},     {0, nullptr},      {-50, nullptr}};
+                 {99, " Time 0"},    {1, " Time 0"},     {0, nullptr},     {-50, nullptr}};
     for (const auto& c : cases) {
         matchClock = c.clock;
         matchPhase = MatchPhase::Playing;
@@ -120,8 +120,10 @@ protected:
             UpdateMatch();
             ++frames;
             for (long long s : Sounds()) sounds.push_back(s);
-            if (Drew(" YOU WIN!! ") || Drew(" YOU LOSE ")) ++resultFrames;
-            if (Drew("\x83\x54\x83\x68\x83\x93\x83\x66\x83\x58")) ++suddenDeathFrames;
+            if (Drew(" YOU WIN!! ") || Drew(" YOU LOSE "))
+                ++resultFrames;
+            if (Drew("\x83\x54\x83\x68\x83\x93\x83\x66\x83\x58"))
+                ++suddenDeathFrames;
         }
         return frames;
     }

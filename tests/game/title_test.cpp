@@ -38,14 +38,14 @@ TEST_P(TitleHeldKeyTest, MovesOnOnceEveryTwentyFramesUpToSuper) {
         Frame(GetParam().bits);
         cursorAfter.push_back(cursor);
     }
-    EXPECT_EQ(cursorAfter[0], 4);    // the first frame that sees the key
-    EXPECT_EQ(cursorAfter[18], 4);   // frame 19: still in the delay
-    EXPECT_EQ(cursorAfter[19], 4);   // frame 20: the delay ends, no move yet
-    EXPECT_EQ(cursorAfter[20], 5);   // frame 21
-    EXPECT_EQ(cursorAfter[40], 6);   // frame 41
-    EXPECT_EQ(cursorAfter[60], 7);   // frame 61
-    EXPECT_EQ(cursorAfter[99], 7);   // no wrap
-    EXPECT_EQ(level, 3);             // only Z sets the level
+    EXPECT_EQ(cursorAfter[0], 4);   // the first frame that sees the key
+    EXPECT_EQ(cursorAfter[18], 4);  // frame 19: still in the delay
+    EXPECT_EQ(cursorAfter[19], 4);  // frame 20: the delay ends, no move yet
+    EXPECT_EQ(cursorAfter[20], 5);  // frame 21
+    EXPECT_EQ(cursorAfter[40], 6);  // frame 41
+    EXPECT_EQ(cursorAfter[60], 7);  // frame 61
+    EXPECT_EQ(cursorAfter[99], 7);  // no wrap
+    EXPECT_EQ(level, 3);            // only Z sets the level
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TitleHeldKeyTest,

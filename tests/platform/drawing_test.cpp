@@ -3,7 +3,6 @@
 // scripted platform, which draws through the same software core as the real
 // one.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +25,9 @@ constexpr int kW = 320;
 constexpr int kH = 240;
 constexpr uint16_t kBackground = 0x1234;
 
-uint16_t To565(Rgb c) { return static_cast<uint16_t>(MakeColorValue(c.r, c.g, c.b)); }
+uint16_t To565(Rgb c) {
+    return static_cast<uint16_t>(MakeColorValue(c.r, c.g, c.b));
+}
 
 class Drawing : public ::testing::Test {
 protected:
@@ -51,9 +52,9 @@ TEST(Color, MakeColorValueIsRgb565) {
         unsigned int want;
     };
     const Case cases[] = {
-        {0, 0, 0, 0x0000},       {255, 255, 255, 0xffff}, {255, 0, 0, 0xf800},
-        {0, 255, 0, 0x07e0},     {0, 0, 255, 0x001f},     {8, 4, 8, 0x0821},
-        {7, 3, 7, 0x0000},       {128, 128, 128, 0x8410}, {300, -5, 256, 0xf81f},
+        {0, 0, 0, 0x0000},   {255, 255, 255, 0xffff}, {255, 0, 0, 0xf800},
+        {0, 255, 0, 0x07e0}, {0, 0, 255, 0x001f},     {8, 4, 8, 0x0821},
+        {7, 3, 7, 0x0000},   {128, 128, 128, 0x8410}, {300, -5, 256, 0xf81f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MakeColorValue(c.r, c.g, c.b), c.want) << c.r << "," << c.g << "," << c.b;
@@ -67,7 +68,8 @@ TEST_F(Drawing, EveryBmpKindKeepsColoursAndSkipsOnlyExactBlack) {
     for (BmpKind kind : {BmpKind::Rgb24, BmpKind::Rgb32, BmpKind::Palette8}) {
         SCOPED_TRACE(static_cast<int>(kind));
         int handle = LoadImageToHandle(
-            Picture("row.bmp", 4, 2, [&](int x, int) { return row[static_cast<size_t>(x)]; }, kind)
+            Picture(
+                "row.bmp", 4, 2, [&](int x, int) { return row[static_cast<size_t>(x)]; }, kind)
                 .c_str(),
             0);
         ASSERT_NE(handle, -1);
@@ -137,24 +139,32 @@ TEST_F(Drawing, TilesAreCutRowByRowFromTheTopLeft) {
 }
 
 TEST_F(Drawing, SubImagesAreRectanglesOfTheirSource) {
-    std::string file = Picture("sub.bmp", 6, 4, [](int x, int y) { return TileColor(0, x, y); });
+    // Picture pixel (4, 3) is black: see-through where it lands.
+    auto f = [](int x, int y) { return x == 4 && y == 3 ? Rgb{0, 0, 0} : TileColor(0, x, y); };
+    std::string file = Picture("sub.bmp", 6, 4, f);
     int tiles[2];
     ASSERT_EQ(LoadImageTiles(file.c_str(), 2, 2, 1, 3, 4, tiles, 0), 0);
-    // Inside the second tile, relative to it: picture pixel (3 + 1, 2).
+    // Inside the second tile, relative to it: picture pixels (4..5, 2..3).
     int sub = CreateSubImage(1, 2, 2, 2, tiles[1]);
     ASSERT_NE(sub, -1);
-    ClearDrawTarget();
-    DrawImageAt(0, 0, sub, 0);
+    FillBackground();
+    DrawImageAt(0, 0, sub, 1);
     EXPECT_EQ(scripted::PixelAt(0, 0), To565(TileColor(0, 4, 2)));
     EXPECT_EQ(scripted::PixelAt(1, 1), To565(TileColor(0, 5, 3)));
-    EXPECT_EQ(scripted::PixelAt(2, 0), 0);
+    EXPECT_EQ(scripted::PixelAt(0, 1), kBackground);
+    EXPECT_EQ(scripted::PixelAt(2, 0), kBackground);
+    FillBackground();
+    DrawImageMirrored(0, 0, sub, 1);
+    EXPECT_EQ(scripted::PixelAt(1, 0), To565(TileColor(0, 4, 2)));
+    EXPECT_EQ(scripted::PixelAt(0, 1), To565(TileColor(0, 5, 3)));
+    EXPECT_EQ(scripted::PixelAt(1, 1), kBackground);
 
     struct Bad {
         int x, y, w, h, src;
     };
-    for (const Bad& b : {Bad{2, 0, 2, 1, tiles[1]}, Bad{0, 3, 1, 2, tiles[1]},
-                         Bad{-1, 0, 1, 1, tiles[1]}, Bad{0, 0, 0, 1, tiles[1]},
-                         Bad{0, 0, 1, 1, -1}, Bad{0, 0, 1, 1, 999}}) {
+    for (const Bad& b :
+         {Bad{2, 0, 2, 1, tiles[1]}, Bad{0, 3, 1, 2, tiles[1]}, Bad{-1, 0, 1, 1, tiles[1]},
+          Bad{0, 0, 0, 1, tiles[1]}, Bad{0, 0, 1, 1, -1}, Bad{0, 0, 1, 1, 999}}) {
         EXPECT_EQ(CreateSubImage(b.x, b.y, b.w, b.h, b.src), -1)
             << b.x << "," << b.y << " " << b.w << "x" << b.h << " of " << b.src;
     }
@@ -199,10 +209,18 @@ TEST_F(Drawing, DrawsAreClippedAtEveryEdgeAndMirrorInPlace) {
         int x, y;
     };
     const Where places[] = {
-        {"inside", 100, 100},          {"left edge", -2, 50},        {"right edge", 318, 50},
-        {"top edge", 50, -1},          {"bottom edge", 50, 238},     {"top-left corner", -3, -2},
-        {"bottom-right corner", 317, 239}, {"off left", -5, 50},     {"off right", 320, 50},
-        {"off top", 50, -3},           {"off bottom", 50, 240},      {"far off", -100000, 100000},
+        {"inside", 100, 100},
+        {"left edge", -2, 50},
+        {"right edge", 318, 50},
+        {"top edge", 50, -1},
+        {"bottom edge", 50, 238},
+        {"top-left corner", -3, -2},
+        {"bottom-right corner", 317, 239},
+        {"off left", -5, 50},
+        {"off right", 320, 50},
+        {"off top", 50, -3},
+        {"off bottom", 50, 240},
+        {"far off", -100000, 100000},
     };
     for (const Where& p : places) {
         for (bool mirrored : {false, true}) {
@@ -312,8 +330,12 @@ TEST_F(Drawing, BadPictureFilesGiveMinusOne) {
 }
 
 TEST_F(Drawing, ShutDownReleasesEveryHandle) {
-    int handle = LoadImageToHandle(
-        Picture("p.bmp", 4, 4, [](int, int) { return Rgb{255, 255, 255}; }).c_str(), 0);
+    int handle = LoadImageToHandle(Picture("p.bmp", 4, 4,
+                                           [](int, int) {
+                                               return Rgb{255, 255, 255};
+                                           })
+                                       .c_str(),
+                                   0);
     ASSERT_NE(handle, -1);
     ShutDownLibrary();
     FillBackground();

@@ -1,12 +1,13 @@
 // The generator: the reference PCG32 outputs, the platform's pinned
 // sequence, range, spread and the lack of modulo bias.
+#include "platform/core/random.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/random.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted.h"
 

@@ -1,9 +1,10 @@
 // The scripted platform's own controls: per-frame input, the virtual clock,
 // forced chance, the record of calls, closing the window and Reset.
+#include "platform/scripted/scripted.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "platform/scripted/scripted.h"
 #include "test_files.h"
 
 namespace {
@@ -26,9 +27,12 @@ TEST_F(Scripted, ScriptGivesFrameNEntryNMinusOneThenTheHeldInput) {
     };
     // Before the first pump, then after pumps 1, 2, 3, 4, 5.
     const Step want[] = {
-        {kPadButton2, false, false}, {kPadLeft, false, false},
-        {0, true, false},            {kPadUp | kPadButton1 | 0x1000, false, true},
-        {kPadButton2, false, false}, {kPadButton2, false, false},
+        {kPadButton2, false, false},
+        {kPadLeft, false, false},
+        {0, true, false},
+        {kPadUp | kPadButton1 | 0x1000, false, true},
+        {kPadButton2, false, false},
+        {kPadButton2, false, false},
     };
     for (int frame = 0; frame < 6; ++frame) {
         SCOPED_TRACE(frame);
@@ -199,8 +203,9 @@ TEST_F(Scripted, SoundsMustDecodeAndMusicMustExist) {
 // Reset is a fresh process: handles start over and old ones draw nothing.
 TEST_F(Scripted, ResetForgetsEverything) {
     testfiles::TempDir dir;
-    std::string file = dir.Write(
-        "w.bmp", testfiles::MakeBmp(2, 2, [](int, int) { return testfiles::Rgb{255, 255, 255}; }));
+    std::string file = dir.Write("w.bmp", testfiles::MakeBmp(2, 2, [](int, int) {
+                                     return testfiles::Rgb{255, 255, 255};
+                                 }));
     int first = LoadImageToHandle(file.c_str(), 0);
     int second = LoadImageToHandle(file.c_str(), 0);
     ASSERT_NE(second, -1);

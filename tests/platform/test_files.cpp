@@ -91,7 +91,7 @@ Bytes MakeBmp(int width, int height, const PixelFn& pixel, BmpKind kind) {
     return b;
 }
 
-Bytes MakeWav(int frames) {
+Bytes MakeWav(int frames, int amplitude) {
     Bytes b;
     auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
     uint32_t data = static_cast<uint32_t>(frames) * 2;
@@ -108,13 +108,16 @@ Bytes MakeWav(int frames) {
     Put16(&b, 16);
     tag("data");
     Put32(&b, data);
-    b.insert(b.end(), data, 0);
+    for (int i = 0; i < frames; ++i) {
+        Put16(&b, static_cast<uint16_t>((i / 50) % 2 ? amplitude : -amplitude));
+    }
     return b;
 }
 
 TempDir::TempDir() {
     const char* base = std::getenv("TMPDIR");
-    std::string templ = std::string(base != nullptr && *base ? base : "/tmp") + "/fiveaside-test-XXXXXX";
+    std::string templ =
+        std::string(base != nullptr && *base ? base : "/tmp") + "/fiveaside-test-XXXXXX";
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back('\0');
     if (mkdtemp(buf.data()) == nullptr) {
@@ -142,7 +145,9 @@ std::string TempDir::Write(const std::string& name, const Bytes& bytes) {
     if (f == nullptr) {
         throw std::runtime_error("cannot write " + full);
     }
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+    }
     std::fclose(f);
     return full;
 }

@@ -17,17 +17,18 @@ using Bytes = std::vector<uint8_t>;
 using PixelFn = std::function<Rgb(int x, int y)>;
 
 enum class BmpKind {
-    Rgb24,       // 24 bits a pixel, bottom-up rows
-    Rgb32,       // 32 bits a pixel (BI_RGB), top-down rows
-    Palette8,    // 8 bits a pixel with a colour table, bottom-up
+    Rgb24,     // 24 bits a pixel, bottom-up rows
+    Rgb32,     // 32 bits a pixel (BI_RGB), top-down rows
+    Palette8,  // 8 bits a pixel with a colour table, bottom-up
 };
 
 // A BMP file's bytes. Palette8 builds its colour table from the pixels
 // (at most 256 colours).
 Bytes MakeBmp(int width, int height, const PixelFn& pixel, BmpKind kind = BmpKind::Rgb24);
 
-// A WAV file's bytes: 16-bit mono silence of `frames` frames at 22050 Hz.
-Bytes MakeWav(int frames);
+// A WAV file's bytes: 16-bit mono, `frames` frames at 22050 Hz, silent or
+// a square wave of that amplitude.
+Bytes MakeWav(int frames, int amplitude = 0);
 
 class TempDir {
 public:

@@ -1,11 +1,12 @@
 // Text: Shift-JIS bytes become glyphs in the back buffer, edges, fonts and
 // the formatted-text buffer.
+#include "platform/core/text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/core/text.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted.h"
 
@@ -76,10 +77,8 @@ TEST_F(Text, ShiftJisTextDrawsInsideItsLine) {
         int minWidth, lineHeight;
     };
     const Case cases[] = {
-        {"katakana", kSuddenDeath, 0, 60, 16},
-        {"arrows", kArrows, 0, 24, 16},
-        {"latin", "SCORE 12-3", 0, 60, 16},
-        {"banner katakana", kSuddenDeath, 50, 200, 50},
+        {"katakana", kSuddenDeath, 0, 60, 16},     {"arrows", kArrows, 0, 24, 16},
+        {"latin", "SCORE 12-3", 0, 60, 16},        {"banner katakana", kSuddenDeath, 50, 200, 50},
         {"banner latin", " GOAL!! ", 50, 120, 50},
     };
     const uint16_t kColor = 0xffe0;
@@ -99,6 +98,23 @@ TEST_F(Text, ShiftJisTextDrawsInsideItsLine) {
         EXPECT_GE(b.right - b.left + 1, c.minWidth);
         // Only the text's colour and the untouched background: crisp, no blending.
         EXPECT_EQ(b.count + Find(0).count, kW * kH);
+    }
+}
+
+// Rendered texts are kept between frames; the same text in another font
+// or colour must still come out in that font and colour.
+TEST_F(Text, SameTextInTwoFontsKeepsEachFontsSize) {
+    int banner = CreateFontToHandle(nullptr, 50, 3, -1, -1, -1, 0, 0, 0);
+    ASSERT_NE(banner, -1);
+    for (int round = 0; round < 2; ++round) {
+        ClearDrawTarget();
+        DrawTextDefaultFont(0, 0, "GOAL", 0x001f, 0);
+        DrawTextWithFont(0, 100, "GOAL", 0x07e0, banner, 0, 0);
+        Box small = Find(0x001f);
+        Box big = Find(0x07e0);
+        EXPECT_LT(small.bottom - small.top, 16) << round;
+        EXPECT_GT(big.bottom - big.top, 25) << round;
+        EXPECT_GT(big.right - big.left, 2 * (small.right - small.left)) << round;
     }
 }
 
@@ -134,8 +150,8 @@ TEST_F(Text, EdgeOutlinesTheGlyphsWithoutCoveringThem) {
 }
 
 TEST_F(Text, TextIsClippedAtTheScreenEdges) {
-    for (auto [x, y] : {std::pair{-30, -8}, std::pair{300, 230}, std::pair{-1000, 5},
-                        std::pair{5, 100000}}) {
+    for (auto [x, y] :
+         {std::pair{-30, -8}, std::pair{300, 230}, std::pair{-1000, 5}, std::pair{5, 100000}}) {
         EXPECT_EQ(DrawTextDefaultFont(x, y, kSuddenDeath, 0xffff, 0xf800), 0);
     }
     EXPECT_GT(Find(0xffff).count, 0);

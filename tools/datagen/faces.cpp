@@ -158,8 +158,9 @@ Mask hairMask(Hair style, const Mask& head) {
             m.polygon({{2.0, 6.0}, {0.2, 4.0}, {3.0, 3.5}});
             break;
         case Hair::Afro:
-            m.ellipse(8.6, 5.6, 8.4, 5.8);
-            m.ellipse(4.5, 9.0, 3.6, 4.0);
+            m.ellipse(8.4, 5.4, 8.6, 5.6);
+            m.ellipse(4.2, 9.5, 4.0, 4.4);
+            m.ellipse(14.0, 3.4, 4.2, 3.0);
             for (int y = 0; y < kFaceSize; ++y)
                 for (int x = 12; x < kFaceSize; ++x)
                     if (y >= 6) m.unput(x, y);
@@ -254,7 +255,7 @@ Image drawFace(const FaceDef& d, std::uint32_t seed) {
             for (int x = 6; x <= 17; ++x) {
                 bool jawline = y >= 13 || x <= 8 || (y >= 11 && x <= 10);
                 if (head.at(x, y) && jawline && y < 17 && !(x >= 7 && x <= 12 && y >= 16))
-                    img.set(x, y, (hash2(x, y, seed) & 1) ? beard : shade(beard, 1.2));
+                    img.set(x, y, (y == 16 || x <= 7) ? shade(beard, 0.8) : beard);
             }
     }
     if (d.extras & Freckles) {
@@ -280,6 +281,12 @@ Image drawFace(const FaceDef& d, std::uint32_t seed) {
             if (shortHair) c = mix(sk.dark, hair, 0.55);
             else if (edgeBelow || edgeBack) c = shade(hair, 0.72);
             else if (edgeTop || ((hash2(x, y, seed + 7) % 5) == 0 && y < 8)) c = shade(hair, 1.25);
+            // Tight curls: a regular sprinkle of lit and shaded pixels.
+            bool curly = d.hair == Hair::Afro || d.hair == Hair::Curly;
+            if (curly && !edgeBelow && !edgeBack) {
+                if ((x + 2 * y) % 5 == 0) c = shade(hair, d.hairColour == 0 ? 1.3 : 1.2);
+                else if ((x + 2 * y) % 5 == 2) c = shade(hair, 0.8);
+            }
             // A sheen across the crown.
             if (!shortHair && y == 2 && x >= 8 && x <= 12 && !edgeTop) c = shade(hair, 1.35);
             img.set(x, y, c);

@@ -172,20 +172,18 @@ std::vector<Pose> fieldPoses() {
     // 1: standing, also the passing frame.
     v[1] = {armAt(4.5, 5.0, 9.0, 5.5, 12.5), armAt(1.5, 1.0, 9.0, 0.6, 12.5),
             legAt(4.0, 4.5, 19.0, 5.0, S), legAt(1.2, 1.0, 19.0, 0.8, S), 0};
-    // 2: near knee up in front (also trapping the ball), far leg behind.
+    // 2: near knee up in front (also trapping the ball), standing on the far leg.
     v[2] = {armAt(4.5, 1.5, 8.5, -1.0, 11.5), armAt(1.5, 5.0, 7.5, 8.5, 6.0),
-            legAt(4.0, 9.0, 16.0, 9.5, 21.0, 3.0, 0.8), legAt(1.5, -1.0, 18.8, -4.0, 22.5, 2.6, 1.4),
-            0.3};
+            legAt(4.0, 9.0, 16.0, 9.5, 21.0, 3.0, 0.8), legAt(1.5, 1.0, 19.0, 0.0, S), 0.3};
     // 3: near foot lands in front, far leg behind.
     v[3] = {armAt(4.5, 1.0, 8.5, -2.0, 11.0), armAt(1.5, 5.5, 8.0, 9.0, 6.5),
             legAt(4.0, 8.0, 18.0, 9.5, S), legAt(1.5, -1.5, 18.5, -5.5, 21.5, 2.4, 1.8), 0.4};
     // 4: passing again, the other way round.
     v[4] = {armAt(4.5, 4.0, 9.0, 3.0, 12.5), armAt(1.5, 2.5, 9.0, 3.0, 12.5),
             legAt(3.5, 3.5, 19.0, 3.5, S), legAt(1.5, -0.5, 18.5, -2.5, 22.5, 2.8, 1.0), 0};
-    // 5: far knee up in front, near leg behind.
+    // 5: far knee up in front, on the near leg.
     v[5] = {armAt(4.5, 7.0, 7.5, 10.0, 6.0), armAt(1.5, -1.0, 8.5, -3.5, 11.5),
-            legAt(3.5, -1.0, 18.8, -4.0, 22.5, 2.6, 1.4), legAt(2.0, 7.0, 16.0, 7.5, 21.0, 3.0, 0.8),
-            0.3};
+            legAt(3.5, 2.5, 19.0, 1.5, S), legAt(2.0, 7.0, 16.0, 7.5, 21.0, 3.0, 0.8), 0.3};
     // 6: the kick, near leg swung out straight in front.
     v[6] = {armAt(4.5, 0.0, 7.0, -4.0, 8.0), armAt(1.5, 7.0, 6.5, 10.5, 8.0),
             legAt(4.0, 10.0, 15.5, 15.5, 16.5, 3.4, -0.4), legAt(1.0, 0.0, 19.0, -1.0, S), 1.0};
@@ -215,7 +213,7 @@ std::vector<Pose> keeperPoses() {
             legAt(4.0, 8.5, 17.5, 6.5, S), legAt(1.0, -2.5, 17.5, -1.0, S), 0};
     v[0].nearLeg.hip.y = v[0].farLeg.hip.y = 13.0;
     // 1: holding the ball up in front, or punching it away.
-    v[1] = {armAt(4.5, 10.0, 3.0, 15.0, -1.0), armAt(1.5, 8.0, 4.5, 14.0, 2.0),
+    v[1] = {armAt(4.5, 11.0, 2.5, 17.0, -1.0), armAt(1.5, 9.0, 4.0, 16.0, 2.0),
             legAt(4.0, 5.0, 19.0, 6.0, S), legAt(1.2, 0.5, 19.0, -0.5, S), 0};
     // 2: beaten, sprawled on one knee, reaching for a ball gone past.
     v[2] = {armAt(4.5, 10.0, 10.0, 15.0, 14.5), armAt(1.5, 8.0, 11.0, 12.0, 16.5),

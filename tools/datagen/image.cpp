@@ -43,8 +43,6 @@ Rgb shade(Rgb c, double f) {
     return mix(c, Rgb{255, 255, 255}, f - 1.0);
 }
 
-int luminance(Rgb c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; }
-
 Image::Image(int w, int h, Rgb fillColour)
     : w_(w), h_(h), px_(static_cast<std::size_t>(w * h), fillColour) {}
 
@@ -53,17 +51,6 @@ void Image::fill(Rgb c) { std::fill(px_.begin(), px_.end(), c); }
 void Image::fillRect(int x, int y, int w, int h, Rgb c) {
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i) set(i, j, c);
-}
-
-void Image::frameRect(int x, int y, int w, int h, Rgb c) {
-    for (int i = x; i < x + w; ++i) {
-        set(i, y, c);
-        set(i, y + h - 1, c);
-    }
-    for (int j = y; j < y + h; ++j) {
-        set(x, j, c);
-        set(x + w - 1, j, c);
-    }
 }
 
 void Image::line(int x0, int y0, int x1, int y1, Rgb c) {
@@ -82,25 +69,6 @@ void Image::line(int x0, int y0, int x1, int y1, Rgb c) {
             err += dx;
             y0 += sy;
         }
-    }
-}
-
-void Image::fillEllipse(double cx, double cy, double rx, double ry, Rgb c) {
-    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y)
-        for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx));
-             ++x) {
-            double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
-            if (u * u + v * v <= 1.0) set(x, y, c);
-        }
-}
-
-void Image::ellipseRing(double cx, double cy, double rx, double ry, Rgb c) {
-    // Walk the curve finely and plot each pixel it passes through once.
-    int steps = static_cast<int>(8 * (rx + ry)) + 16;
-    for (int i = 0; i < steps; ++i) {
-        double a = 2.0 * kPi * i / steps;
-        set(static_cast<int>(std::floor(cx + rx * std::cos(a))),
-            static_cast<int>(std::floor(cy + ry * std::sin(a))), c);
     }
 }
 

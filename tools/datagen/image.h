@@ -26,7 +26,6 @@ constexpr Rgb kInk{16, 16, 24};
 
 Rgb mix(Rgb a, Rgb b, double t);          // t = 0 gives a, 1 gives b
 Rgb shade(Rgb c, double f);               // f < 1 darker, f > 1 lighter (toward white)
-int luminance(Rgb c);                     // 0..255, Rec. 601 weights
 
 class Image {
 public:
@@ -45,10 +44,7 @@ public:
 
     void fill(Rgb c);
     void fillRect(int x, int y, int w, int h, Rgb c);
-    void frameRect(int x, int y, int w, int h, Rgb c);
     void line(int x0, int y0, int x1, int y1, Rgb c);
-    void fillEllipse(double cx, double cy, double rx, double ry, Rgb c);
-    void ellipseRing(double cx, double cy, double rx, double ry, Rgb c);
 
     // Copies src (or a w x h part of it from sx, sy) to x, y. With keyed, the
     // colour key in src is skipped. mirror flips it left to right.

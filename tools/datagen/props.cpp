@@ -8,24 +8,24 @@ namespace datagen {
 Image drawBall() {
     static const std::vector<std::string> frames[2] = {
         {"..oooooo..",
-         ".oHWWkkWo.",
-         "oHWWWkkWWo",
-         "okWWWWWWwo",
-         "okkWWkkWwo",
-         "oWWWkkkWwo",
-         "oWWWWkWwwo",
-         "oWkkWWWwwo",
-         ".owkwwwwo.",
+         ".oHWWWWWo.",
+         "oWWkWWkWWo",
+         "oWWWkkWWWo",
+         "okWkkkkWko",
+         "oWWWkkWWWo",
+         "oWkWWWWkwo",
+         "oWWWWWWWwo",
+         ".owwkkwwo.",
          "..oooooo.."},
         {"..oooooo..",
-         ".oHkWWWWo.",
-         "oHkkWWWkWo",
-         "oWWWWWkkwo",
-         "oWWkkWWWwo",
-         "oWWkkkWWwo",
-         "okWWWWWwwo",
-         "okkWWkkwwo",
-         ".owwwkkwo.",
+         ".oHWkWWWo.",
+         "oWWWkWWkWo",
+         "okWWWkkWWo",
+         "oWWWkkkkWo",
+         "okWWWkkWWo",
+         "oWWWkWWWwo",
+         "oWkWWWWkwo",
+         ".owwwwkwo.",
          "..oooooo.."},
     };
     const std::vector<PaletteEntry> pal = {{'o', kInk},
@@ -57,15 +57,15 @@ Image drawGoal() {
                 img.set(x, y, netFar);
             if (side.at(x, y) && (a || b)) img.set(x, y, net);
         }
-    // The frame that holds the net out: roof bars and the back stanchion.
-    img.line(32, 3, 90, 7, frame);
-    img.line(90, 7, 95, 60, frame);
-    img.line(25, 9, 86, 14, whiteShade);
-    img.line(86, 14, 93, 62, whiteShade);
-    img.line(87, 14, 94, 62, frame);
-    // Ground bar at the back.
-    img.line(26, 62, 93, 62, whiteShade);
-    img.line(26, 63, 94, 63, frame);
+    // The frame that holds the net out: roof bars, the back stanchion and
+    // the bar along the ground, thin tubes with an outline of their own.
+    Mask tubes(kGoalW, kGoalH);
+    tubes.capsule(32.0, 3.0, 89.5, 7.0, 0.6);
+    tubes.capsule(89.5, 7.0, 94.0, 61.5, 0.6);
+    tubes.capsule(26.0, 62.0, 94.0, 62.0, 0.6);
+    paintPart(img, tubes, [&](int, int) { return whiteShade; }, kInk);
+    img.line(25, 9, 86, 14, frame);
+    img.line(86, 14, 92, 61, frame);
 
     // Far post and crossbar, then the near post over everything.
     Mask farPost(kGoalW, kGoalH);
@@ -98,10 +98,10 @@ Image drawDigits() {
         {".####.", "##..##", "##..##", ".####.", "##..##", "##..##", ".####."},
         {".####.", "##..##", "##..##", ".#####", "....##", "...##.", ".###.."},
     };
-    // Row one: a side that does not lead (white to sky blue); row two: the
-    // leader (gold to orange).
-    const Rgb tops[2] = {{255, 255, 255}, {255, 252, 160}};
-    const Rgb bottoms[2] = {{150, 186, 240}, {255, 150, 20}};
+    // Row one: a side that does not lead (pale steel blue); row two: the
+    // leader, in bright gold.
+    const Rgb tops[2] = {{222, 230, 244}, {255, 255, 190}};
+    const Rgb bottoms[2] = {{124, 144, 190}, {255, 186, 24}};
     Image img(10 * kDigitSize, 3 * kDigitSize);
     auto drawGlyph = [&](const std::vector<std::string>& g, int ox, int oy, int set) {
         Image t(kDigitSize, kDigitSize);

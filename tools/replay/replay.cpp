@@ -54,11 +54,16 @@ std::string JsonText(const std::string& text) {
 }
 
 std::string SoundName(long long handle) {
-    if (handle < 0) return "none";  // a sound that did not load
-    if (handle == goalSound) return "goalSound";
-    if (handle == winSound) return "winSound";
-    if (handle == loseSound) return "loseSound";
-    if (handle == kickOffSound) return "kickOffSound";
+    if (handle < 0)
+        return "none";  // a sound that did not load
+    if (handle == goalSound)
+        return "goalSound";
+    if (handle == winSound)
+        return "winSound";
+    if (handle == loseSound)
+        return "loseSound";
+    if (handle == kickOffSound)
+        return "kickOffSound";
     return "sound" + std::to_string(handle);
 }
 
@@ -207,8 +212,7 @@ private:
 
 }  // namespace
 
-bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames,
-                 std::string& error) {
+bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames, std::string& error) {
     frames.clear();
     std::vector<LoopStart> loops;
     std::string text;
@@ -288,9 +292,11 @@ bool CheckRng(const std::string& rng, std::string& error) {
     // A number: an optional minus and at least one digit.
     auto isNumber = [](const std::string& s) {
         const size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
-        if (s.size() <= start) return false;
+        if (s.size() <= start)
+            return false;
         for (size_t i = start; i < s.size(); ++i) {
-            if (s[i] < '0' || s[i] > '9') return false;
+            if (s[i] < '0' || s[i] > '9')
+                return false;
         }
         return true;
     };

@@ -41,8 +41,7 @@ struct Options {
 
 // Parses a script into one input per frame. On failure returns false and
 // names the line in `error`.
-bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames,
-                 std::string& error);
+bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames, std::string& error);
 
 // Checks an --rng value. On failure returns false with `error` set.
 bool CheckRng(const std::string& rng, std::string& error);
@@ -51,8 +50,7 @@ bool CheckRng(const std::string& rng, std::string& error);
 // one) and writes one JSON line per frame, then a closing line with the
 // exit code. The working directory must hold the game's data. Returns the
 // game's exit code.
-int Run(const std::vector<scripted::FrameInput>& frames, const Options& options,
-        std::ostream& out);
+int Run(const std::vector<scripted::FrameInput>& frames, const Options& options, std::ostream& out);
 
 // Every program-wide value of the game under its own name, in a fixed
 // order, as JSON text (floats with %.9g).

@@ -8,20 +8,25 @@
 namespace replay {
 namespace {
 
-std::string Json(int32_t v) { return std::to_string(v); }
-std::string Json(uint32_t v) { return std::to_string(v); }
+std::string Json(int32_t v) {
+    return std::to_string(v);
+}
+std::string Json(uint32_t v) {
+    return std::to_string(v);
+}
 std::string Json(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
     return text;
 }
 
-#define FIVEASIDE_PLAYER_FIELDS(X)                                                    \
-    X(team) X(opponentTeam) X(x) X(y) X(runSpeed) X(kickSpeed) X(action) X(busy)      \
-    X(facing) X(face) X(faceLift) X(homeFacing) X(dazeFrame) X(slot) X(chaseDir)      \
-    X(runLatch) X(lastMode) X(mateAhead) X(shotPower) X(passPower) X(holdPower)       \
-    X(shotBlock) X(passBlock) X(tackleSkill) X(request) X(runClock) X(actionClock)    \
-    X(frame) X(iconFrame) X(frameBase) X(iconOffsetX) X(dodgeTimer)
+#define FIVEASIDE_PLAYER_FIELDS(X)                                                         \
+    X(team)                                                                                \
+    X(opponentTeam) X(x) X(y) X(runSpeed) X(kickSpeed) X(action) X(busy) X(facing) X(face) \
+        X(faceLift) X(homeFacing) X(dazeFrame) X(slot) X(chaseDir) X(runLatch) X(lastMode) \
+            X(mateAhead) X(shotPower) X(passPower) X(holdPower) X(shotBlock) X(passBlock)  \
+                X(tackleSkill) X(request) X(runClock) X(actionClock) X(frame) X(iconFrame) \
+                    X(frameBase) X(iconOffsetX) X(dodgeTimer)
 
 }  // namespace
 

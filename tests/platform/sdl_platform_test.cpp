@@ -1,0 +1,381 @@
+// The real platform, headless (dummy video and audio): start-up and its
+// log, window events, sound buffers, music, a hot-plugged controller, and
+// what is left after a shut-down.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/sound.h"
+#include "test_files.h"
+
+namespace {
+
+// Each test runs in its own folder (Log.txt lands there) with its own lock.
+class RealPlatform : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
+        ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+        setenv("FIVEASIDE_LOCK_FILE", (dir_.path() + "/lock").c_str(), 1);
+    }
+    void TearDown() override {
+        ShutDownLibrary();
+        ChangeWindowMode(0);
+        unsetenv("FIVEASIDE_WINDOWED");
+        EXPECT_EQ(chdir(oldDir_), 0);
+    }
+    std::string Log() const {
+        std::ifstream in(dir_.path() + "/Log.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Push(Uint8 windowEvent) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+    }
+
+    testfiles::TempDir dir_;
+    char oldDir_[4096];
+};
+
+TEST_F(RealPlatform, StartsHeadlessAndLogsWhatItFound) {
+    ASSERT_EQ(InitLibrary(), 0);
+    EXPECT_EQ(SetScreenMode(320, 240, 16, 60), 0);
+    EXPECT_EQ(SelectDrawTarget(kDrawTargetBack), 0);
+    EXPECT_EQ(ClearDrawTarget(), 0);
+    EXPECT_EQ(DrawTextDefaultFont(0, 0, "\x83\x54\x83\x68", 0xffff, 0), 0);
+    EXPECT_EQ(PresentBackBuffer(), 0);
+    EXPECT_EQ(PumpWindowMessages(), 0);
+    DateTimeRecord now{};
+    ASSERT_EQ(GetLocalDateTime(&now), 0);
+    EXPECT_GE(now.year, 2024);
+    uint32_t t0 = GetMillisecondCount();
+    Sleep(20);
+    EXPECT_GE(GetMillisecondCount() - t0, 19u);
+    ShutDownLibrary();
+    std::string log = Log();
+    for (const char* fact : {"SDL 2.", "Video: driver dummy", "renderer", "display 1024 x 768",
+                             "full screen 1024 x 768, scale 3", "Font: /", "Soundfont: /",
+                             "Audio: driver dummy", "ended"}) {
+        EXPECT_NE(log.find(fact), std::string::npos) << fact << " not in:\n" << log;
+    }
+}
+
+TEST_F(RealPlatform, WindowedModeIsTwiceTheSize) {
+    struct Case {
+        bool byCall;
+        bool byEnvironment;
+    };
+    for (Case c : {Case{true, false}, Case{false, true}}) {
+        ChangeWindowMode(c.byCall ? 1 : 0);
+        if (c.byEnvironment) {
+            setenv("FIVEASIDE_WINDOWED", "1", 1);
+        }
+        ASSERT_EQ(InitLibrary(), 0);
+        ShutDownLibrary();
+        EXPECT_NE(Log().find("window 640 x 480, scale 2"), std::string::npos) << Log();
+        unsetenv("FIVEASIDE_WINDOWED");
+    }
+}
+
+TEST_F(RealPlatform, ClosingTheWindowEndsThePumpEvenWhileMinimised) {
+    ASSERT_EQ(InitLibrary(), 0);
+    EXPECT_EQ(PumpWindowMessages(), 0);
+    // Losing focus in full screen waits until focus comes back.
+    Push(SDL_WINDOWEVENT_FOCUS_LOST);
+    std::thread back([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    });
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(PumpWindowMessages(), 0);
+    back.join();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+
+    // Minimised, and then closed: the pump returns at once with the close.
+    Push(SDL_WINDOWEVENT_MINIMIZED);
+    std::thread closer([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Push(SDL_WINDOWEVENT_CLOSE);
+    });
+    EXPECT_NE(PumpWindowMessages(), 0);
+    closer.join();
+    EXPECT_NE(PumpWindowMessages(), 0);  // stays closed
+}
+
+TEST_F(RealPlatform, LosingFocusInAWindowDoesNotWait) {
+    ChangeWindowMode(1);
+    ASSERT_EQ(InitLibrary(), 0);
+    Push(SDL_WINDOWEVENT_FOCUS_LOST);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(PumpWindowMessages(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_NE(PumpWindowMessages(), 0);
+}
+
+std::mutex g_finishedLock;
+std::vector<int> g_finished;
+
+void OnChannelFinished(int channel) {
+    std::lock_guard<std::mutex> hold(g_finishedLock);
+    g_finished.push_back(channel);
+}
+
+std::vector<int> Finished() {
+    std::lock_guard<std::mutex> hold(g_finishedLock);
+    return g_finished;
+}
+
+// Two seconds of sound: still playing while the test looks.
+TEST_F(RealPlatform, PlaysGoToTheBuffersInTurnAndFromStartRestarts) {
+    ASSERT_EQ(InitLibrary(), 0);
+    std::string wav = dir_.Write("kick.wav", testfiles::MakeWav(44100));
+    int kick = LoadSoundToHandle(wav.c_str(), 3, -1);
+    ASSERT_NE(kick, -1);
+    int channel[3];
+    for (int b = 0; b < 3; ++b) {
+        channel[b] = sdlplatform::SoundChannel(kick, b);
+        ASSERT_NE(channel[b], -1);
+    }
+    EXPECT_EQ(sdlplatform::SoundChannel(kick, 3), -1);
+    EXPECT_NE(channel[0], channel[1]);
+    EXPECT_NE(channel[1], channel[2]);
+    Mix_ChannelFinished(OnChannelFinished);
+
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(PlaySoundHandle(kick, 1, 1), 0);
+        for (int b = 0; b < 3; ++b) {
+            EXPECT_EQ(Mix_Playing(channel[b]) != 0, b <= i) << "after play " << i;
+        }
+    }
+    EXPECT_TRUE(Finished().empty());
+    // The fourth play comes round to the first buffer and starts it again.
+    ASSERT_EQ(PlaySoundHandle(kick, 1, 1), 0);
+    EXPECT_EQ(Finished(), std::vector<int>{channel[0]});
+    EXPECT_NE(Mix_Playing(channel[0]), 0);
+    // Not from the start: the second buffer, busy, carries on.
+    ASSERT_EQ(PlaySoundHandle(kick, 1, 0), 0);
+    EXPECT_EQ(Finished(), std::vector<int>{channel[0]});
+    Mix_ChannelFinished(nullptr);
+
+    struct Buffers {
+        int asked, got;
+    };
+    for (Buffers b :
+         {Buffers{0, 1}, Buffers{-5, 1}, Buffers{1, 1}, Buffers{10, 10}, Buffers{50, 10}}) {
+        int h = LoadSoundToHandle(wav.c_str(), b.asked, -1);
+        ASSERT_NE(h, -1);
+        EXPECT_NE(sdlplatform::SoundChannel(h, b.got - 1), -1) << b.asked;
+        EXPECT_EQ(sdlplatform::SoundChannel(h, b.got), -1) << b.asked;
+    }
+}
+
+TEST_F(RealPlatform, BadSoundsAndMusicStaySilent) {
+    ASSERT_EQ(InitLibrary(), 0);
+    std::string junk = dir_.Write("junk.wav", testfiles::Bytes(300, 0x42));
+    EXPECT_EQ(LoadSoundToHandle(junk.c_str(), 2, -1), -1);
+    EXPECT_EQ(LoadSoundToHandle("SE\\none.wav", 2, -1), -1);
+    EXPECT_EQ(LoadSoundToHandle(nullptr, 2, -1), -1);
+    EXPECT_EQ(PlaySoundHandle(-1, 1, 1), -1);
+    EXPECT_EQ(PlaySoundHandle(12345, 1, 1), -1);
+    EXPECT_EQ(PlayMusicFile("BGM\\none.mid", 3), -1);
+    EXPECT_EQ(PlayMusicFile(junk.c_str(), 3), -1);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_NE(Log().find("SE\\none.wav"), std::string::npos) << Log();
+}
+
+// A one-note General MIDI file.
+testfiles::Bytes MakeMidi() {
+    testfiles::Bytes track = {0x00, 0xc0, 0x00,          // piano
+                              0x00, 0x90, 60,   100,     // note on
+                              0x83, 0x60, 0x80, 60,  0,  // 480 ticks later, off
+                              0x00, 0xff, 0x2f, 0x00};   // end
+    testfiles::Bytes b = {
+        'M', 'T',  'h',  'd', 0,   0,   0,   6, 0, 0, 0,
+        1,   0x01, 0xe0, 'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(track.size())};
+    for (uint8_t byte : track) {
+        b.push_back(byte);
+    }
+    return b;
+}
+
+TEST_F(RealPlatform, MusicPlaysReplacesAndStops) {
+    ASSERT_EQ(InitLibrary(), 0);
+    std::string mid = dir_.Write("title.mid", MakeMidi());
+    ASSERT_EQ(PlayMusicFile(mid.c_str(), 3), 0);
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    ASSERT_EQ(PlayMusicFile(mid.c_str(), 1), 0);  // replaces the first
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(StopMusicFile(), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// The disk audio driver writes what would be heard, in real time.
+TEST_F(RealPlatform, SoundAndMidiMusicAreHeard) {
+    std::string out = dir_.path() + "/heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    int result = InitLibrary();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(result, 0);
+    auto heardSince = [&](size_t from, size_t* size) {
+        std::ifstream in(out, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        *size = bytes.size();
+        size_t loud = 0;
+        for (size_t i = from; i < bytes.size(); ++i) {
+            loud += bytes[i] != 0;
+        }
+        return loud;
+    };
+    size_t start = 0;
+    EXPECT_EQ(heardSince(0, &start), 0u) << "silent before anything plays";
+    int beep =
+        LoadSoundToHandle(dir_.Write("beep.wav", testfiles::MakeWav(4410, 8000)).c_str(), 1, -1);
+    ASSERT_EQ(PlaySoundHandle(beep, 1, 1), 0);
+    SDL_Delay(400);
+    size_t afterSound = 0;
+    EXPECT_GT(heardSince(start, &afterSound), 1000u) << "the sound";
+    SDL_Delay(300);  // the beep is over
+    size_t quiet = 0;
+    heardSince(0, &quiet);
+    ASSERT_EQ(PlayMusicFile(dir_.Write("tune.mid", MakeMidi()).c_str(), 3), 0);
+    SDL_Delay(600);
+    size_t end = 0;
+    EXPECT_GT(heardSince(quiet, &end), 1000u) << "the music (soundfont?)";
+}
+
+TEST_F(RealPlatform, WithoutAnAudioDeviceTheGameRunsSilently) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    int result = InitLibrary();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(result, 0);
+    std::string wav = dir_.Write("kick.wav", testfiles::MakeWav(100));
+    int kick = LoadSoundToHandle(wav.c_str(), 2, -1);
+    EXPECT_EQ(kick, -1);
+    EXPECT_EQ(PlaySoundHandle(kick, 1, 1), -1);
+    EXPECT_EQ(PlayMusicFile(dir_.Write("t.mid", MakeMidi()).c_str(), 3), -1);
+    EXPECT_EQ(StopMusicFile(), -1);
+    EXPECT_EQ(PresentBackBuffer(), 0);
+    EXPECT_NE(Log().find("No audio device"), std::string::npos) << Log();
+}
+
+TEST_F(RealPlatform, WithoutADisplayInitFailsAndSaysSo) {
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    int result = InitLibrary();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_EQ(result, -1);
+    EXPECT_NE(Log().find("Cannot open a display"), std::string::npos) << Log();
+    EXPECT_EQ(PresentBackBuffer(), -1);
+    // Nothing is left held: the next start works.
+    EXPECT_EQ(InitLibrary(), 0);
+}
+
+TEST_F(RealPlatform, ShutDownReleasesEveryHandle) {
+    std::string bmp = dir_.Write("w.bmp", testfiles::MakeBmp(4, 4, [](int, int) {
+                                     return testfiles::Rgb{255, 255, 255};
+                                 }));
+    std::string wav = dir_.Write("kick.wav", testfiles::MakeWav(100));
+    ASSERT_EQ(InitLibrary(), 0);
+    int picture = LoadImageToHandle(bmp.c_str(), 0);
+    int font = CreateFontToHandle(nullptr, 50, 3, -1, -1, -1, 0, 0, 0);
+    int kick = LoadSoundToHandle(wav.c_str(), 2, -1);
+    ASSERT_NE(picture, -1);
+    ASSERT_NE(font, -1);
+    ASSERT_NE(kick, -1);
+    ShutDownLibrary();
+
+    ASSERT_EQ(InitLibrary(), 0);  // and it starts again
+    ClearDrawTarget();
+    EXPECT_EQ(DrawImageAt(0, 0, picture, 0), -1);
+    EXPECT_EQ(DrawTextWithFont(0, 0, "GOAL", 0xffff, font, 0, 0), -1);
+    EXPECT_EQ(PlaySoundHandle(kick, 1, 1), -1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    ShutDownLibrary();
+}
+
+// A virtual game controller, plugged in after the start.
+TEST_F(RealPlatform, ControllerPluggedInLaterIsRead) {
+    ASSERT_EQ(InitLibrary(), 0);
+    EXPECT_EQ(GetPadInputBits(kPadKeyboardAndFirstJoypad), 0);
+    int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    ASSERT_TRUE(SDL_IsGameController(device));
+    SDL_Joystick* stick = SDL_JoystickOpen(device);
+    ASSERT_NE(stick, nullptr);
+    PumpWindowMessages();
+
+    // The virtual controller's buttons are numbered as SDL's controller buttons.
+    struct Case {
+        const char* what;
+        int button;  // -1: none
+        int axis, value;
+        int bits;
+    };
+    const Case cases[] = {
+        {"A", SDL_CONTROLLER_BUTTON_A, -1, 0, 0x10},
+        {"B", SDL_CONTROLLER_BUTTON_B, -1, 0, 0x20},
+        {"Back", SDL_CONTROLLER_BUTTON_BACK, -1, 0, 0x1000},
+        {"Start", SDL_CONTROLLER_BUTTON_START, -1, 0, 0x2000},
+        {"d-pad left", SDL_CONTROLLER_BUTTON_DPAD_LEFT, -1, 0, kPadLeft},
+        {"stick right", -1, SDL_CONTROLLER_AXIS_LEFTX, 30000, kPadRight},
+        {"stick up", -1, SDL_CONTROLLER_AXIS_LEFTY, -30000, kPadUp},
+        {"stick nudged", -1, SDL_CONTROLLER_AXIS_LEFTX, 4000, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.button >= 0) {
+            SDL_JoystickSetVirtualButton(stick, c.button, 1);
+        } else {
+            SDL_JoystickSetVirtualAxis(stick, c.axis, static_cast<Sint16>(c.value));
+        }
+        PumpWindowMessages();
+        EXPECT_EQ(GetPadInputBits(kPadKeyboardAndFirstJoypad), c.bits) << c.what;
+        EXPECT_EQ(GetPadInputBits(0x1000), 0) << c.what << ": keyboard only";
+        if (c.button >= 0) {
+            SDL_JoystickSetVirtualButton(stick, c.button, 0);
+        } else {
+            SDL_JoystickSetVirtualAxis(stick, c.axis, 0);
+        }
+        PumpWindowMessages();
+        EXPECT_EQ(GetPadInputBits(kPadKeyboardAndFirstJoypad), 0) << c.what << " let go";
+    }
+
+    // Unplugged while held: the bits go with it.
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    PumpWindowMessages();
+    EXPECT_EQ(GetPadInputBits(kPadKeyboardAndFirstJoypad), 0x10);
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(device);
+    PumpWindowMessages();
+    EXPECT_EQ(GetPadInputBits(kPadKeyboardAndFirstJoypad), 0);
+}
+
+TEST_F(RealPlatform, KeysAreUpWithoutAKeyboard) {
+    ASSERT_EQ(InitLibrary(), 0);
+    PumpWindowMessages();
+    EXPECT_EQ(IsKeyDown(kScanEscape), 0);
+    EXPECT_EQ(IsKeyDown(kScanReturn), 0);
+    EXPECT_EQ(IsKeyDown(-3), 0);
+    EXPECT_EQ(IsKeyDown(100000), 0);
+    EXPECT_EQ(GetPadInputBits(kPadKeyboardAndFirstJoypad), 0);
+}
+
+}  // namespace
