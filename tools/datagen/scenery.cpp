@@ -156,10 +156,11 @@ void drawGrass(Image& img, int top) {
 void drawStadium(Image& img, int standTop, int boardsTop, std::uint32_t seed) {
     Rng rng(seed);
     drawSkyGradient(img, 0, standTop, kSkyTop, kSkyLow);
-    // Keep the top left clear: the score goes there.
-    drawCloud(img, 150, 24, 2, seed + 1);
-    drawCloud(img, 56, 52, 0, seed + 2);
-    drawCloud(img, 252, 46, 1, seed + 3);
+    // Keep the top band clear: the score, the power and the clock are
+    // drawn there, the power and clock in white.
+    drawCloud(img, 184, 54, 2, seed + 1);
+    drawCloud(img, 40, 52, 0, seed + 2);
+    drawCloud(img, 256, 62, 1, seed + 3);
     drawFloodlight(img, 96, standTop - 58, standTop + 4);
     drawFloodlight(img, 300, standTop - 58, standTop + 4);
 
