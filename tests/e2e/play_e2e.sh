@@ -14,11 +14,9 @@ done
 
 work=$(mktemp -d)
 xvfb_pid=""
-wm_pid=""
 game_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -41,10 +39,9 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
-if command -v evilwm >/dev/null 2>&1; then
-    evilwm -fn fixed >/dev/null 2>&1 &
-    wm_pid=$!
-fi
+# No window manager: the game's window is the size of this screen, and a
+# window manager that starts while the window is being mapped upsets SDL's
+# focus request on X.
 
 # The game runs in an empty directory: it finds its data beside the
 # program and writes its log here. The disk audio driver writes what would
