@@ -94,6 +94,7 @@ struct PlayerRecord {
 
 // Records 0-3 the human team, 4-7 the computer's, 8 and 9 the goalkeepers.
 constexpr int kPlayerCount = 10;
+constexpr int kFieldPlayerCount = 8;
 constexpr int kLeftKeeper = 8;
 constexpr int kRightKeeper = 9;
 // ballHolder while nobody holds the ball.
