@@ -87,25 +87,64 @@ bool KeyWanted(const Options& options, const std::string& key) {
     return false;
 }
 
-void ConfigureRandom(const std::string& rng) {
+// What an --rng value asks for.
+struct RngChoice {
+    scripted::RandomMode mode = scripted::RandomMode::Seeded;
+    int seed = 0;  // the second of the local time the game seeds itself from
+    std::vector<int> forced;
+};
+
+// A number: an optional minus and at least one digit.
+bool IsNumber(const std::string& s) {
+    const size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (s.size() <= start) {
+        return false;
+    }
+    for (size_t i = start; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParseRng(const std::string& rng, RngChoice& choice) {
     if (rng == "min") {
-        scripted::SetRandomMode(scripted::RandomMode::Min);
-    } else if (rng == "max") {
-        scripted::SetRandomMode(scripted::RandomMode::Max);
-    } else if (rng.rfind("forced:", 0) == 0) {
-        std::vector<int> values;
+        choice.mode = scripted::RandomMode::Min;
+        return true;
+    }
+    if (rng == "max") {
+        choice.mode = scripted::RandomMode::Max;
+        return true;
+    }
+    if (rng.rfind("seed:", 0) == 0) {
+        choice.mode = scripted::RandomMode::Seeded;
+        choice.seed = std::atoi(rng.c_str() + 5);
+        return IsNumber(rng.substr(5));
+    }
+    if (rng.rfind("forced:", 0) == 0) {
+        choice.mode = scripted::RandomMode::Forced;
         std::stringstream list(rng.substr(7));
         std::string item;
+        bool ok = true;
         while (std::getline(list, item, ',')) {
-            values.push_back(std::atoi(item.c_str()));
+            ok = ok && IsNumber(item);
+            choice.forced.push_back(std::atoi(item.c_str()));
         }
-        scripted::ForceRandom(values);
-    } else {
-        // The game seeds itself from the second of the local time.
-        const int seed = std::atoi(rng.substr(5).c_str());
-        scripted::SetLocalDateTime(2026, 1, 1, 12, 0, seed);
-        scripted::SetRandomMode(scripted::RandomMode::Seeded);
+        return ok;
     }
+    return false;
+}
+
+void ConfigureRandom(const RngChoice& choice) {
+    if (choice.mode == scripted::RandomMode::Forced) {
+        scripted::ForceRandom(choice.forced);
+        return;
+    }
+    if (choice.mode == scripted::RandomMode::Seeded) {
+        scripted::SetLocalDateTime(2026, 1, 1, 12, 0, choice.seed);
+    }
+    scripted::SetRandomMode(choice.mode);
 }
 
 // The presented picture as a binary PPM, each RGB565 channel widened by
@@ -289,32 +328,12 @@ bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames, st
 }
 
 bool CheckRng(const std::string& rng, std::string& error) {
-    // A number: an optional minus and at least one digit.
-    auto isNumber = [](const std::string& s) {
-        const size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
-        if (s.size() <= start)
-            return false;
-        for (size_t i = start; i < s.size(); ++i) {
-            if (s[i] < '0' || s[i] > '9')
-                return false;
-        }
-        return true;
-    };
-    bool ok = rng == "min" || rng == "max";
-    if (rng.rfind("seed:", 0) == 0) {
-        ok = isNumber(rng.substr(5));
-    } else if (rng.rfind("forced:", 0) == 0) {
-        ok = true;
-        std::stringstream list(rng.substr(7));
-        std::string item;
-        while (std::getline(list, item, ',')) {
-            ok = ok && isNumber(item);
-        }
-    }
-    if (!ok) {
+    RngChoice choice;
+    if (!ParseRng(rng, choice)) {
         error = "--rng takes seed:N, forced:v,v,..., min or max";
+        return false;
     }
-    return ok;
+    return true;
 }
 
 int Run(const std::vector<scripted::FrameInput>& frames, const Options& options,
@@ -322,7 +341,9 @@ int Run(const std::vector<scripted::FrameInput>& frames, const Options& options,
     scripted::Reset();
     ResetGameState();
     ResetResources();
-    ConfigureRandom(options.rng);
+    RngChoice choice;
+    ParseRng(options.rng, choice);  // checked by the caller with CheckRng
+    ConfigureRandom(choice);
     scripted::SetInputScript(frames);
 
     FrameWriter writer(options, out);
