@@ -16,31 +16,19 @@
 #include <thread>
 #include <vector>
 
+#include "own_folder.h"
 #include "platform/platform.h"
 #include "platform/sdl/sound.h"
 #include "test_files.h"
 
 namespace {
 
-// Each test runs in its own folder (Log.txt lands there) with its own lock.
-class RealPlatform : public ::testing::Test {
+class RealPlatform : public OwnFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
-        ASSERT_EQ(chdir(dir_.path().c_str()), 0);
-        setenv("FIVEASIDE_LOCK_FILE", (dir_.path() + "/lock").c_str(), 1);
-    }
     void TearDown() override {
-        ShutDownLibrary();
+        OwnFolderTest::TearDown();
         ChangeWindowMode(0);
         unsetenv("FIVEASIDE_WINDOWED");
-        EXPECT_EQ(chdir(oldDir_), 0);
-    }
-    std::string Log() const {
-        std::ifstream in(dir_.path() + "/Log.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
     static void Push(Uint8 windowEvent) {
         SDL_Event e{};
@@ -48,9 +36,6 @@ protected:
         e.window.event = windowEvent;
         SDL_PushEvent(&e);
     }
-
-    testfiles::TempDir dir_;
-    char oldDir_[4096];
 };
 
 TEST_F(RealPlatform, StartsHeadlessAndLogsWhatItFound) {

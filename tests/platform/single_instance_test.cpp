@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "own_folder.h"
 #include "platform/platform.h"
 #include "test_files.h"
 
@@ -28,20 +29,7 @@ int RunHelper() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class SingleInstance : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
-        ASSERT_EQ(chdir(dir_.path().c_str()), 0);
-        setenv("FIVEASIDE_LOCK_FILE", (dir_.path() + "/lock").c_str(), 1);
-    }
-    void TearDown() override {
-        ShutDownLibrary();
-        EXPECT_EQ(chdir(oldDir_), 0);
-    }
-    testfiles::TempDir dir_;
-    char oldDir_[4096];
-};
+using SingleInstance = OwnFolderTest;
 
 TEST_F(SingleInstance, SecondCopyFailsUntilTheFirstShutsDown) {
     ASSERT_EQ(RunHelper(), 0) << "alone, a copy starts";
