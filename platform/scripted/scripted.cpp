@@ -402,10 +402,10 @@ int LoadSoundToHandle(const char* file, int bufferCount, int reserved) {
     }
     // Not played here, but it must decode as it would on the real platform.
     std::string path = core::ResolvePath(file);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &samples, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &format, &samples, &length) == nullptr) {
         return -1;
     }
     SDL_FreeWAV(samples);

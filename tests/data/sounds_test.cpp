@@ -21,20 +21,20 @@ std::string path(const std::string& name) { return std::string(FIVEASIDE_DATA_DI
 
 Clip load(const std::string& name) {
     Clip c;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path(name).c_str(), &spec, &buf, &len)) return c;
-    c.rate = spec.freq;
-    c.channels = spec.channels;
-    c.format = spec.format;
-    if (spec.format == AUDIO_S16LSB && spec.channels > 0) {
+    if (!SDL_LoadWAV(path(name).c_str(), &format, &buf, &len)) return c;
+    c.rate = format.freq;
+    c.channels = format.channels;
+    c.format = format.format;
+    if (format.format == AUDIO_S16LSB && format.channels > 0) {
         const auto* s = reinterpret_cast<const Sint16*>(buf);
-        std::size_t frames = len / 2 / spec.channels;
+        std::size_t frames = len / 2 / format.channels;
         for (std::size_t i = 0; i < frames; ++i) {
             double v = 0;
-            for (int ch = 0; ch < spec.channels; ++ch) v += s[i * spec.channels + static_cast<std::size_t>(ch)];
-            c.mono.push_back(v / spec.channels / 32768.0);
+            for (int ch = 0; ch < format.channels; ++ch) v += s[i * format.channels + static_cast<std::size_t>(ch)];
+            c.mono.push_back(v / format.channels / 32768.0);
         }
     }
     SDL_FreeWAV(buf);
