@@ -1,4 +1,5 @@
 #include "ball.h"
 
-// The ball does not move yet: it waits on the centre spot.
 void UpdateBall() {}
+void LaunchShot() {}
+void LaunchPass() {}

@@ -24,7 +24,7 @@ void DrawPiece(float x, float y, int handle, bool mirrored) {
 
 void DrawField() {
     DrawImageAt(0, 0, skyImage, 0);
-    if (paused == 0 && freeze != 2) {
+    if (paused == 0 && freeze != Freeze::All) {
         groundOffset += scrollDelta;
     }
     // All 50 columns, on screen or not; the platform clips them.

@@ -74,12 +74,12 @@ void SetUpKickOff() {
         PlaceFieldPlayer(players[i], i, 1, 0, 500, 400);
     }
     const int32_t mod = kLevelModifier[level];
-    for (int i = 4; i <= 7 - missingPlayers; ++i) {
+    for (int i = 4; i <= LastFieldPlayer(); ++i) {
         PlaceFieldPlayer(players[i], i, 2, 1, 500 + mod, 470 + mod);
     }
     PlaceKeeper(players[kLeftKeeper], 1, -380.0f, 0, 20, 0);
     PlaceKeeper(players[kRightKeeper], 2, 650.0f, 1, 21, 4);
     power = 0;
-    powerGaugeOn = 0;
-    freeze = 0;
+    powerGaugeOn = PowerGauge::Idle;
+    freeze = Freeze::None;
 }

@@ -22,7 +22,7 @@ void KickOffIfDue() {
     }
     clockRunning = 0;
     matchPhase = MatchPhase::Playing;
-    banner = 0;
+    banner = Banner::Down;
     ResetBallAndPitch();
     SetUpKickOff();
     keeperTouches[0] = 0;
@@ -48,8 +48,7 @@ void DrawBall() {
 }
 
 void DrawFieldPlayers() {
-    const int last = 7 - missingPlayers;
-    for (int i = 0; i <= last; ++i) {
+    for (int i = 0; i <= LastFieldPlayer(); ++i) {
         if (i != ballHolder) {
             DrawFieldPlayer(players[i]);
         }
@@ -75,9 +74,9 @@ void DrawGoals() {
 }  // namespace
 
 void StartMatch() {
-    if (musicState == 1) {
-        PlayMusicFile("s_music.mid", 3);
-        musicState = 2;  // whether or not the music could be played
+    if (musicState == MusicState::ToStart) {
+        PlayMusicFile("s_music.mid", kPlayLoop);
+        musicState = MusicState::Playing;  // whether or not the music could be played
     }
     if (level <= 1) {
         missingPlayers = 1;  // the two easiest levels: three against four
@@ -89,7 +88,7 @@ void StartMatch() {
     matchPhase = MatchPhase::NeedsKickOff;
     screenMode = ScreenMode::Match;
     matchClock = 9000;
-    freeze = 0;
+    freeze = Freeze::None;
     resultClock = 0;
 }
 
@@ -122,7 +121,7 @@ void UpdateMatch() {
     UpdatePowerGauge();
     DrawClockAndResult();
 
-    if (banner == 2) {
+    if (banner == Banner::Up) {
         DrawTextWithFont(80, 80, " GOAL!! ", MakeColorValue(180, 0, 0), bannerFont, 0, 0);
     }
 }

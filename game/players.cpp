@@ -1,4 +1,4 @@
 #include "players.h"
 
-// The figures do not move yet: they hold their kick-off places.
 void UpdatePlayers() {}
+void ReadPlayerInput() {}

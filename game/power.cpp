@@ -8,7 +8,7 @@
 #include "state.h"
 
 void UpdatePowerGauge() {
-    if (powerGaugeOn == 1) {
+    if (powerGaugeOn == PowerGauge::Running) {
         const PlayerRecord& holder = HolderRecord();
         const bool standing = HasHolder() && holder.action == PlayerAction::Idle;
         if (paused == 0) {

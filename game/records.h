@@ -55,6 +55,31 @@ namespace Request {
 enum : int32_t { None = 0, MoveRight = 1, MoveLeft = 2, Strike = 5, Pass = 6 };
 }
 
+// musicState: where the match music stands.
+namespace MusicState {
+enum : int32_t { None = 0, ToStart = 1, Playing = 2, Stopped = 3 };
+}
+
+// banner: the " GOAL!! " text over the play.
+namespace Banner {
+enum : int32_t { Down = 0, Up = 2 };
+}
+
+// freeze: what stands still. Steering: the computer's steering (a goal is
+// being shown); All: the ball and the pitch too (the result is shown).
+namespace Freeze {
+enum : int32_t { None = 0, Steering = 1, All = 2 };
+}
+
+// powerGaugeOn: whether the ball's power changes from frame to frame.
+namespace PowerGauge {
+enum : int32_t { Idle = 0, Running = 1, Held = 3 };
+}
+
+// humanLead and cpuLead of the leading side, and the offset of the
+// leader's digit pictures.
+constexpr int32_t kLeadValue = 10;
+
 // One field player or goalkeeper. Positions are screen pixels of the
 // top-left corner of the figure's body picture.
 struct PlayerRecord {

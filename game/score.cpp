@@ -9,7 +9,6 @@ namespace {
 // "サドンデス" in code page 932.
 const char kSuddenDeathText[] = "\x83\x54\x83\x68\x83\x93\x83\x66\x83\x58";
 
-constexpr int kLeads = 10;  // a lead value, and the leader's digit offset
 constexpr int kSeparatorTile = 20;
 constexpr int kResultFrames = 200;
 
@@ -27,11 +26,11 @@ void DrawDigit(int x, int tile) {
 
 void ShowResult(const char* text, unsigned int color, int sound) {
     resultClock += 1;
-    freeze = 2;
+    freeze = Freeze::All;
     DrawFormattedText(240, 10, colorRed, "%d", 0);  // a red 0 where the clock stood
     DrawTextWithFont(30, 80, text, color, bannerFont, 0, 0);
     if (resultClock == 1) {
-        PlaySoundHandle(sound, 1, 1);
+        PlaySoundHandle(sound, kPlayBackground, 1);
     }
 }
 
@@ -44,11 +43,11 @@ void DrawScore() {
     cpuScore = cpuTens * 10 + cpuOnes;
 
     if (humanScore > cpuScore) {
-        humanLead = kLeads;
+        humanLead = kLeadValue;
         cpuLead = 0;
     } else if (humanScore < cpuScore) {
         humanLead = 0;
-        cpuLead = kLeads;
+        cpuLead = kLeadValue;
     } else {
         humanLead = 0;
         cpuLead = 0;
@@ -77,7 +76,7 @@ void DrawClockAndResult() {
     }
     // Decided in every frame: this also undoes a kick-off that the ball
     // asked for earlier in the frame once the time is up.
-    if (t <= 0 && (humanLead == kLeads || cpuLead == kLeads)) {
+    if (t <= 0 && (humanLead == kLeadValue || cpuLead == kLeadValue)) {
         matchPhase = MatchPhase::Over;
     }
     if (t > 0) {
@@ -85,9 +84,9 @@ void DrawClockAndResult() {
     }
 
     // The result waits until the goal banner is down.
-    if (humanLead == kLeads && matchPhase == MatchPhase::Over && banner != 2) {
+    if (humanLead == kLeadValue && matchPhase == MatchPhase::Over && banner != Banner::Up) {
         ShowResult(" YOU WIN!! ", MakeColorValue(255, 255, 255), winSound);
-    } else if (cpuLead == kLeads && matchPhase == MatchPhase::Over && banner != 2) {
+    } else if (cpuLead == kLeadValue && matchPhase == MatchPhase::Over && banner != Banner::Up) {
         ShowResult(" YOU LOSE ", MakeColorValue(180, 0, 0), loseSound);
     } else {
         DrawTextDefaultFont(220, 10, kSuddenDeathText, colorRed, 0);

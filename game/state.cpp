@@ -21,6 +21,10 @@ const PlayerRecord& HolderRecord() {
     return HasHolder() ? players[ballHolder] : kNobody;
 }
 
+int LastFieldPlayer() {
+    return kFieldPlayerCount - 1 - missingPlayers;
+}
+
 void ResetGameState() {
 #define FIVEASIDE_RESET_STATE(type, name, initial) name = initial;
     FIVEASIDE_FLOW_STATE(FIVEASIDE_RESET_STATE)

@@ -83,5 +83,9 @@ extern PlayerRecord players[kPlayerCount];
 const PlayerRecord& HolderRecord();
 bool HasHolder();
 
+// The index of the last field player in play: 7, or 6 while the computer
+// plays without record 7.
+int LastFieldPlayer();
+
 // Everything back to its value at program start.
 void ResetGameState();

@@ -42,9 +42,9 @@ void TakeKeys(int pad) {
 }  // namespace
 
 void UpdateTitle() {
-    if (musicState == 2) {
+    if (musicState == MusicState::Playing) {
         StopMusicFile();
-        musicState = 3;
+        musicState = MusicState::Stopped;
     }
 
     // A move made later in this frame shows from the next one.
@@ -74,13 +74,13 @@ void UpdateTitle() {
     }
 
     if (uiCounter == 1) {
-        PlaySoundHandle(kickOffSound, 1, 1);
+        PlaySoundHandle(kickOffSound, kPlayBackground, 1);
     }
 
     if (uiCounter >= kHandOverFrame) {
         DrawRectangle(0, 0, 320, 240, colorBlack, 1);
         uiCounter = 0;
-        musicState = 1;
+        musicState = MusicState::ToStart;
         screenMode = ScreenMode::MatchStart;
         keeperTouches[0] = 0;
         keeperTouches[1] = 0;

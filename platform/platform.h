@@ -89,6 +89,9 @@ int DrawFormattedText(int x, int y, unsigned int color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 
 // ---- sound and music ----------------------------------------------------
+// Play types: in the background (a sound), looped (the music).
+constexpr int kPlayBackground = 1;
+constexpr int kPlayLoop = 3;
 int LoadSoundToHandle(const char* file, int bufferCount, int reserved);
 int PlaySoundHandle(int soundHandle, int playType, int fromStart);
 int PlayMusicFile(const char* file, int playType);

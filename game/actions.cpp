@@ -1,0 +1,3 @@
+#include "actions.h"
+
+void AnimateFieldPlayer(PlayerRecord& /*player*/, int /*index*/) {}

@@ -1,0 +1,3 @@
+#include "contact.h"
+
+void ResolveBallContact(PlayerRecord& /*player*/, int /*index*/) {}
