@@ -82,39 +82,50 @@ constexpr int32_t kLeadValue = 10;
 
 // One field player or goalkeeper. Positions are screen pixels of the
 // top-left corner of the figure's body picture.
+//
+// The fields are listed once, here: the record, its dump in replays and
+// the state digest are all made from this table, so none can be missed.
+// X(type, name)
+// clang-format off
+#define FIVEASIDE_PLAYER_FIELDS(X)                                                    \
+    X(int32_t, team)          /* 1 the human team, 2 the computer's */                \
+    X(int32_t, opponentTeam)  /* the other team (field players) */                    \
+    X(float, x)                                                                       \
+    X(float, y)                                                                       \
+    X(float, runSpeed)        /* px per frame running; with the ball one less */      \
+    X(float, kickSpeed)       /* px per frame a shot or pass gives the ball */        \
+    X(int32_t, action)        /* a PlayerAction, or a KeeperAction for a goalkeeper */ \
+    X(int32_t, busy)          /* 1 while an action runs */                            \
+    X(int32_t, facing)        /* 0 right (drawn as is), 1 left (drawn mirrored) */    \
+    X(int32_t, face)          /* index into the face pictures */                      \
+    X(int32_t, faceLift)      /* 1 in the kick pose */                                \
+    X(int32_t, homeFacing)    /* the direction this team attacks */                   \
+    X(int32_t, dazeFrame)     /* 1 after a lost tackle: the daze shows frame 2 */     \
+    X(int32_t, slot)          /* 0-3 within the team */                               \
+    X(int32_t, chaseDir)      /* steering: 1 run left, 0 run right, 3 or 4 stand */   \
+    X(int32_t, runLatch)      /* steering: 0 free, 1/2 run left/right, 3/4 wait */    \
+    X(int32_t, lastMode)      /* steering: 1 defend, 2 attack, 0 before the first */  \
+    X(int32_t, mateAhead)     /* a computer team-mate stands further up-field */      \
+    X(int32_t, shotPower)                                                             \
+    X(int32_t, passPower)                                                             \
+    X(int32_t, holdPower)                                                             \
+    X(int32_t, shotBlock)     /* for a goalkeeper, his save skill */                  \
+    X(int32_t, passBlock)                                                             \
+    X(int32_t, tackleSkill)                                                           \
+    X(int32_t, request)       /* a Request */                                         \
+    X(uint32_t, runClock)                                                             \
+    X(int32_t, actionClock)                                                           \
+    X(int32_t, frame)         /* added to frameBase to pick the body picture */       \
+    X(int32_t, iconFrame)                                                             \
+    X(int32_t, frameBase)                                                             \
+    X(int32_t, iconOffsetX)                                                           \
+    X(int32_t, dodgeTimer)
+// clang-format on
+
 struct PlayerRecord {
-    int32_t team;          // 1 the human team, 2 the computer's
-    int32_t opponentTeam;  // the other team (field players)
-    float x;
-    float y;
-    float runSpeed;      // px per frame running; with the ball one less
-    float kickSpeed;     // px per frame a shot or pass gives the ball
-    int32_t action;      // a PlayerAction, or a KeeperAction for a goalkeeper
-    int32_t busy;        // 1 while an action runs
-    int32_t facing;      // 0 right (drawn as is), 1 left (drawn mirrored)
-    int32_t face;        // index into the face pictures
-    int32_t faceLift;    // 1 in the kick pose
-    int32_t homeFacing;  // the direction this team attacks
-    int32_t dazeFrame;   // 1 after a lost tackle: the daze shows frame 2
-    int32_t slot;        // 0-3 within the team
-    int32_t chaseDir;
-    int32_t runLatch;
-    int32_t lastMode;
-    int32_t mateAhead;
-    int32_t shotPower;
-    int32_t passPower;
-    int32_t holdPower;
-    int32_t shotBlock;  // for a goalkeeper, his save skill
-    int32_t passBlock;
-    int32_t tackleSkill;
-    int32_t request;  // a Request
-    uint32_t runClock;
-    int32_t actionClock;
-    int32_t frame;  // added to frameBase to pick the body picture
-    int32_t iconFrame;
-    int32_t frameBase;
-    int32_t iconOffsetX;
-    int32_t dodgeTimer;
+#define FIVEASIDE_DECLARE_FIELD(type, name) type name;
+    FIVEASIDE_PLAYER_FIELDS(FIVEASIDE_DECLARE_FIELD)
+#undef FIVEASIDE_DECLARE_FIELD
 };
 
 // Records 0-3 the human team, 4-7 the computer's, 8 and 9 the goalkeepers.

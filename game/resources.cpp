@@ -4,32 +4,18 @@
 
 #include "platform/platform.h"
 
-int skyImage = -1;
-int groundTiles[kGroundTileCount];
-int goalImage = -1;
-int ballImages[kBallTileCount];
-int digitImages[kDigitTileCount];
-int titleImage = -1;
-int playerImages[kPlayerTileCount];
-int faceImages[kFaceTileCount];
-int keeperImages[kKeeperTileCount];
-int sweatImages[kSweatTileCount];
+// Handles start out as -1 (handle 0 is a real picture), colours as 0.
+#define FIVEASIDE_DEFINE_HANDLE(name) int name = -1;
+#define FIVEASIDE_DEFINE_TILES(name, count) int name[count];
+#define FIVEASIDE_DEFINE_COLOR(name) unsigned int name = 0;
+FIVEASIDE_RESOURCES(FIVEASIDE_DEFINE_HANDLE, FIVEASIDE_DEFINE_TILES, FIVEASIDE_DEFINE_COLOR)
+#undef FIVEASIDE_DEFINE_HANDLE
+#undef FIVEASIDE_DEFINE_TILES
+#undef FIVEASIDE_DEFINE_COLOR
 
-int bannerFont = -1;
-
-unsigned int colorWhite = 0;
-unsigned int colorBlack = 0;
-unsigned int colorBlue = 0;
-unsigned int colorRed = 0;
-
-int goalSound = -1;
-int winSound = -1;
-int loseSound = -1;
-int kickOffSound = -1;
+int playerImagesLoaded = 0;
 
 namespace {
-
-bool playerImagesLoaded = false;
 
 template <int N>
 void Invalidate(int (&tiles)[N]) {
@@ -48,20 +34,14 @@ int TileAt(const int* tiles, int count, int index) {
 }
 
 void ResetResources() {
-    skyImage = -1;
-    goalImage = -1;
-    titleImage = -1;
-    bannerFont = -1;
-    Invalidate(groundTiles);
-    Invalidate(ballImages);
-    Invalidate(digitImages);
-    Invalidate(playerImages);
-    Invalidate(faceImages);
-    Invalidate(keeperImages);
-    Invalidate(sweatImages);
-    colorWhite = colorBlack = colorBlue = colorRed = 0;
-    goalSound = winSound = loseSound = kickOffSound = -1;
-    playerImagesLoaded = false;
+#define FIVEASIDE_RESET_HANDLE(name) name = -1;
+#define FIVEASIDE_RESET_TILES(name, count) Invalidate(name);
+#define FIVEASIDE_RESET_COLOR(name) name = 0;
+    FIVEASIDE_RESOURCES(FIVEASIDE_RESET_HANDLE, FIVEASIDE_RESET_TILES, FIVEASIDE_RESET_COLOR)
+#undef FIVEASIDE_RESET_HANDLE
+#undef FIVEASIDE_RESET_TILES
+#undef FIVEASIDE_RESET_COLOR
+    playerImagesLoaded = 0;
 }
 
 void LoadFieldImages() {
@@ -74,10 +54,10 @@ void LoadFieldImages() {
 }
 
 void LoadPlayerImages() {
-    if (playerImagesLoaded) {
+    if (playerImagesLoaded == 1) {
         return;
     }
-    playerImagesLoaded = true;
+    playerImagesLoaded = 1;
     LoadImageTiles("CG\\sen_syu.bmp", 24, 6, 4, 48, 28, playerImages, 0);
     LoadImageTiles("CG\\kao.bmp", 35, 35, 1, 20, 20, faceImages, 0);
     LoadImageTiles("CG\\keeper.bmp", 8, 4, 2, 48, 48, keeperImages, 0);

@@ -12,28 +12,44 @@ constexpr int kFaceTileCount = 35;
 constexpr int kKeeperTileCount = 8;
 constexpr int kSweatTileCount = 2;
 
-extern int skyImage;
-extern int groundTiles[kGroundTileCount];
-extern int goalImage;
-extern int ballImages[kBallTileCount];
-extern int digitImages[kDigitTileCount];
-extern int titleImage;
-extern int playerImages[kPlayerTileCount];
-extern int faceImages[kFaceTileCount];
-extern int keeperImages[kKeeperTileCount];
-extern int sweatImages[kSweatTileCount];
+// Every handle and colour the game keeps, listed once: the declarations,
+// the reset, the replay dump and the state digest are made from it.
+// HANDLE(name): one handle; TILES(name, count): an array of tile handles;
+// COLOR(name): a colour value.
+// clang-format off
+#define FIVEASIDE_RESOURCES(HANDLE, TILES, COLOR)  \
+    HANDLE(skyImage)                               \
+    TILES(groundTiles, kGroundTileCount)           \
+    HANDLE(goalImage)                              \
+    TILES(ballImages, kBallTileCount)              \
+    TILES(digitImages, kDigitTileCount)            \
+    HANDLE(titleImage)                             \
+    TILES(playerImages, kPlayerTileCount)          \
+    TILES(faceImages, kFaceTileCount)              \
+    TILES(keeperImages, kKeeperTileCount)          \
+    TILES(sweatImages, kSweatTileCount)            \
+    HANDLE(bannerFont)                             \
+    COLOR(colorWhite)                              \
+    COLOR(colorBlack)                              \
+    COLOR(colorBlue)                               \
+    COLOR(colorRed)                                \
+    HANDLE(goalSound)                              \
+    HANDLE(winSound)                               \
+    HANDLE(loseSound)                              \
+    HANDLE(kickOffSound)
+// clang-format on
 
-extern int bannerFont;
+#define FIVEASIDE_DECLARE_HANDLE(name) extern int name;
+#define FIVEASIDE_DECLARE_TILES(name, count) extern int name[count];
+#define FIVEASIDE_DECLARE_COLOR(name) extern unsigned int name;
+FIVEASIDE_RESOURCES(FIVEASIDE_DECLARE_HANDLE, FIVEASIDE_DECLARE_TILES, FIVEASIDE_DECLARE_COLOR)
+#undef FIVEASIDE_DECLARE_HANDLE
+#undef FIVEASIDE_DECLARE_TILES
+#undef FIVEASIDE_DECLARE_COLOR
 
-extern unsigned int colorWhite;
-extern unsigned int colorBlack;
-extern unsigned int colorBlue;
-extern unsigned int colorRed;
-
-extern int goalSound;
-extern int winSound;
-extern int loseSound;
-extern int kickOffSound;
+// 1 once the first match start has loaded the player pictures: they are
+// kept for the rest of the run.
+extern int playerImagesLoaded;
 
 // The entry `index` of a handle array, or -1 when the index lies outside it.
 int TileAt(const int* tiles, int count, int index);

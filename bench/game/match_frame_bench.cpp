@@ -15,6 +15,7 @@
 #include "game/state.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted.h"
+#include "tools/replay/replay.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ void SetUpMatch() {
         std::perror(FIVEASIDE_DATA_DIR);
         std::exit(1);
     }
-    scripted::Reset();
-    ResetGameState();
-    ResetResources();
+    replay::ResetProgram();
     InitLibrary();
     LoadResources();
     scripted::SetRecording(false);

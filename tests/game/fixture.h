@@ -9,13 +9,12 @@
 #include "game/resources.h"
 #include "game/state.h"
 #include "platform/scripted/scripted.h"
+#include "tools/replay/replay.h"
 
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scripted::Reset();
-        ResetGameState();
-        ResetResources();
+        replay::ResetProgram();
         colorWhite = MakeColorValue(255, 255, 255);
         colorBlack = MakeColorValue(1, 1, 1);
         colorBlue = MakeColorValue(50, 50, 200);

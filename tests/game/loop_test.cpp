@@ -109,9 +109,7 @@ TEST_F(FrameLoopTest, PacesEveryFrameOnTheMillisecondClock) {
         uint32_t msPerRead;
     } cases[] = {{0, 1}, {0, 3}, {0xFFFFFF00u, 1}};  // the last wraps the clock
     for (const auto& c : cases) {
-        scripted::Reset();
-        ResetGameState();
-        ResetResources();
+        replay::ResetProgram();
         scripted::SetClock(c.startClock);
         scripted::SetMsPerRead(c.msPerRead);
         ASSERT_EQ(RunFrames(40), 0);

@@ -51,7 +51,12 @@ TEST(ReplayScript, BadLinesAreNamed) {
         {"1 0 SPACE\n", "line 1: unknown key 'SPACE' (RET or ESC)"},
         {"end\n", "line 1: end without loop"},
         {"1 0\nloop 2\n1 0\n", "line 2: loop without end"},
-        {"loop\n", "line 1: loop needs a count"},
+        {"loop\n", "line 1: loop needs a count (or *)"},
+        {"loop 9223372036854775807\nend\n", ""},  // an empty body ends at once
+        {"loop 9223372036854775807\n1 0\nend\n", "line 3: more than 10000000 frames"},
+        {"loop *\nend\n", "line 2: 'loop *' needs at least one frame"},
+        {"loop 2\nloop *\n1 0\nend\nend\n", "line 2: 'loop *' cannot stand inside another loop"},
+        {"loop *\n1 0\nend\n", "'loop *' is not allowed here"},
         {"loop 100000\nloop 100000\n1 0\nend\nend\n", "line 5: more than 10000000 frames"},
     };
     for (const auto& c : cases) {
@@ -59,6 +64,20 @@ TEST(ReplayScript, BadLinesAreNamed) {
         Parse(c.script, &error);
         EXPECT_EQ(error, c.error) << c.script;
     }
+}
+
+TEST(ReplayScript, EndlessLoopClosesTheScript) {
+    std::istringstream in("2 10\nloop *\n  1 4\n  1 0\nend\n");
+    replay::Script script;
+    std::string error;
+    ASSERT_TRUE(replay::ParseScript(in, script, error)) << error;
+    EXPECT_EQ(script.frames.size(), 2u);
+    ASSERT_EQ(script.forever.size(), 2u);
+    EXPECT_EQ(script.forever[0].padBits, 0x4);
+
+    std::istringstream after("loop *\n1 0\nend\n1 0\n");
+    EXPECT_FALSE(replay::ParseScript(after, script, error));
+    EXPECT_EQ(error, "line 4: nothing can follow 'loop *': it runs to the end of the match");
 }
 
 TEST(ReplayScript, RngChoices) {

@@ -17,7 +17,35 @@ void Usage() {
     std::cerr << "usage: fiveaside-replay [--rng seed:N|forced:v,...|min|max]\n"
                  "                        [--keys k1,k2,prefix*] [--digest] [--draws]\n"
                  "                        [--frames A-B] [--picture FRAME FILE.ppm]\n"
+                 "                        [--changes] [--max-frames N] [--stop-at-title]\n"
                  "                        [--data DIR] SCRIPT|-\n";
+}
+
+// A whole positive number, or false.
+bool PositiveNumber(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    value = std::atoi(text.c_str());
+    return value > 0;
+}
+
+// --frames A-B, A- or A.
+bool ParseFrames(const std::string& range, int& first, int& last) {
+    const size_t dash = range.find('-');
+    if (!PositiveNumber(range.substr(0, dash), first)) {
+        return false;
+    }
+    if (dash == std::string::npos) {
+        last = first;
+        return true;
+    }
+    const std::string tail = range.substr(dash + 1);
+    if (tail.empty()) {
+        last = 0;
+        return true;
+    }
+    return PositiveNumber(tail, last) && last >= first;
 }
 
 }  // namespace
@@ -42,16 +70,32 @@ int main(int argc, char** argv) {
         } else if (arg == "--draws") {
             options.draws = true;
         } else if (arg == "--frames" && hasValue) {
-            // A-B, A- or A
-            const std::string range = argv[++i];
-            const size_t dash = range.find('-');
-            options.firstFrame = std::atoi(range.substr(0, dash).c_str());
-            options.lastFrame = dash == std::string::npos
-                                    ? options.firstFrame
-                                    : std::atoi(range.substr(dash + 1).c_str());
+            if (!ParseFrames(argv[++i], options.firstFrame, options.lastFrame)) {
+                std::cerr << "fiveaside-replay: --frames takes A-B, A- or A (frames count from 1)\n";
+                return 2;
+            }
         } else if (arg == "--picture" && i + 2 < argc) {
-            options.pictureFrame = std::atoi(argv[++i]);
+            if (!PositiveNumber(argv[++i], options.pictureFrame)) {
+                std::cerr << "fiveaside-replay: --picture takes a frame number from 1 and a file\n";
+                return 2;
+            }
             options.pictureFile = argv[++i];
+            // Taken from the folder the tool was started in, not the data's.
+            if (!options.pictureFile.empty() && options.pictureFile[0] != '/') {
+                char here[4096];
+                if (getcwd(here, sizeof here) != nullptr) {
+                    options.pictureFile = std::string(here) + "/" + options.pictureFile;
+                }
+            }
+        } else if (arg == "--changes") {
+            options.changesOnly = true;
+        } else if (arg == "--max-frames" && hasValue) {
+            if (!PositiveNumber(argv[++i], options.maxFrames)) {
+                std::cerr << "fiveaside-replay: --max-frames takes a number from 1\n";
+                return 2;
+            }
+        } else if (arg == "--stop-at-title") {
+            options.stopAtTitle = true;
         } else if (arg == "--data" && hasValue) {
             dataDir = argv[++i];
         } else if (scriptPath.empty() && (arg == "-" || arg[0] != '-')) {
@@ -71,7 +115,7 @@ int main(int argc, char** argv) {
         std::cerr << "fiveaside-replay: " << error << "\n";
         return 2;
     }
-    std::vector<scripted::FrameInput> frames;
+    replay::Script script;
     std::ifstream file;
     if (scriptPath != "-") {
         file.open(scriptPath);
@@ -80,7 +124,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!replay::ParseScript(scriptPath == "-" ? std::cin : file, frames, error)) {
+    if (!replay::ParseScript(scriptPath == "-" ? std::cin : file, script, error)) {
         std::cerr << "fiveaside-replay: " << scriptPath << ": " << error << "\n";
         return 2;
     }
@@ -89,6 +133,11 @@ int main(int argc, char** argv) {
                   << std::strerror(errno) << "\n";
         return 2;
     }
-    const int exitCode = replay::Run(frames, options, std::cout);
+    const int exitCode = replay::Run(script, options, std::cout);
+    if (options.pictureFrame > 0 && replay::LastRunFrames() < options.pictureFrame) {
+        std::cerr << "fiveaside-replay: the run ended before frame " << options.pictureFrame
+                  << ": no picture written\n";
+        return 2;
+    }
     return exitCode == 0 ? 0 : 1;
 }

@@ -15,9 +15,11 @@ namespace {
 
 struct LoopStart {
     size_t firstFrame;
-    long count;
+    long count;  // kForever for "loop *"
     int line;
 };
+
+constexpr long kForever = -1;
 
 bool ParseCount(const std::string& word, long& value) {
     char* end = nullptr;
@@ -223,13 +225,27 @@ public:
         }
         line += "],\"state\":{";
         bool firstKey = true;
-        for (const StateValue& value : GameStateValues()) {
-            if (KeyWanted(options_, value.name)) {
+        std::vector<StateValue> values = GameStateValues();
+        for (size_t i = 0; i < values.size(); ++i) {
+            const StateValue& value = values[i];
+            // With --changes, after the first line only what changed.
+            const bool changed = !options_.changesOnly || last_.size() != values.size() ||
+                                 last_[i].json != value.json;
+            if (changed && KeyWanted(options_, value.name)) {
                 line += (firstKey ? "\"" : ",\"") + value.name + "\":" + value.json;
                 firstKey = false;
             }
         }
         line += "}";
+        // The whole state, whatever the keys: the first line that differs
+        // from a golden is the first frame of a drift.
+        char stateHex[24];
+        std::snprintf(stateHex, sizeof stateHex, "%016llx",
+                      static_cast<unsigned long long>(GameStateDigest()));
+        line += ",\"stateDigest\":\"" + std::string(stateHex) + "\"";
+        if (options_.changesOnly) {
+            last_ = std::move(values);
+        }
         if (options_.digest) {
             char hex[24];
             std::snprintf(hex, sizeof hex, "%016llx",
@@ -247,12 +263,59 @@ public:
 private:
     const Options& options_;
     std::ostream& out_;
+    std::vector<StateValue> last_;
+};
+
+// What the closing line tells of the match: each goal's frame and the
+// score after it.
+struct MatchSummary {
+    struct Goal {
+        int frame;
+        int human;
+        int cpu;
+    };
+    std::vector<Goal> goals;
+    int human = 0;
+    int cpu = 0;
+    bool sawMatch = false;
+
+    // After each frame; true once the match has handed back to the title.
+    bool Update(int frame) {
+        const int h = humanTens * 10 + humanOnes;
+        const int c = cpuTens * 10 + cpuOnes;
+        if (screenMode != ScreenMode::Title && (h != human || c != cpu)) {
+            if (h > human || c > cpu) {
+                goals.push_back({frame, h, c});
+            }
+            human = h;
+            cpu = c;
+        }
+        if (screenMode == ScreenMode::Match) {
+            sawMatch = true;
+            return false;
+        }
+        return sawMatch && screenMode == ScreenMode::Title;
+    }
+
+    std::string Json() const {
+        std::string text = ",\"score\":\"" + std::to_string(human) + "-" + std::to_string(cpu) +
+                           "\",\"goals\":[";
+        for (size_t i = 0; i < goals.size(); ++i) {
+            text += (i == 0 ? "" : ",") + std::string("{\"frame\":") +
+                    std::to_string(goals[i].frame) + ",\"score\":\"" +
+                    std::to_string(goals[i].human) + "-" + std::to_string(goals[i].cpu) + "\"}";
+        }
+        return text + "]";
+    }
 };
 
 }  // namespace
 
-bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames, std::string& error) {
+bool ParseScript(std::istream& in, Script& script, std::string& error) {
+    std::vector<scripted::FrameInput>& frames = script.frames;
     frames.clear();
+    script.forever.clear();
+    bool foreverClosed = false;
     std::vector<LoopStart> loops;
     std::string text;
     int lineNumber = 0;
@@ -268,11 +331,21 @@ bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames, st
             continue;
         }
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        if (foreverClosed) {
+            error = where + "nothing can follow 'loop *': it runs to the end of the match";
+            return false;
+        }
         if (first == "loop") {
             std::string count;
             long n = 0;
-            if (!(words >> count) || !ParseCount(count, n)) {
-                error = where + "loop needs a count";
+            if (words >> count && count == "*") {
+                if (!loops.empty()) {
+                    error = where + "'loop *' cannot stand inside another loop";
+                    return false;
+                }
+                n = kForever;
+            } else if (count.empty() || !ParseCount(count, n)) {
+                error = where + "loop needs a count (or *)";
                 return false;
             }
             loops.push_back({frames.size(), n, lineNumber});
@@ -286,11 +359,23 @@ bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames, st
             const std::vector<scripted::FrameInput> body(frames.begin() + loop.firstFrame,
                                                          frames.end());
             frames.resize(loop.firstFrame);
-            for (long i = 0; i < loop.count; ++i) {
-                if (frames.size() + body.size() > kMaxFrames) {
-                    error = where + "more than " + std::to_string(kMaxFrames) + " frames";
+            if (loop.count == kForever) {
+                if (body.empty()) {
+                    error = where + "'loop *' needs at least one frame";
                     return false;
                 }
+                script.forever = body;
+                foreverClosed = true;
+                continue;
+            }
+            // Checked before repeating, so that a huge count ends at once,
+            // with an empty body too.
+            if (!body.empty() &&
+                static_cast<unsigned long>(loop.count) > (kMaxFrames - frames.size()) / body.size()) {
+                error = where + "more than " + std::to_string(kMaxFrames) + " frames";
+                return false;
+            }
+            for (long i = 0; i < loop.count && !body.empty(); ++i) {
                 frames.insert(frames.end(), body.begin(), body.end());
             }
         } else {
@@ -327,6 +412,19 @@ bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames, st
     return true;
 }
 
+bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames, std::string& error) {
+    Script script;
+    if (!ParseScript(in, script, error)) {
+        return false;
+    }
+    if (!script.forever.empty()) {
+        error = "'loop *' is not allowed here";
+        return false;
+    }
+    frames = std::move(script.frames);
+    return true;
+}
+
 bool CheckRng(const std::string& rng, std::string& error) {
     RngChoice choice;
     if (!ParseRng(rng, choice)) {
@@ -336,42 +434,81 @@ bool CheckRng(const std::string& rng, std::string& error) {
     return true;
 }
 
-int Run(const std::vector<scripted::FrameInput>& frames, const Options& options,
-        std::ostream& out) {
+namespace {
+int lastRunFrames = 0;
+}  // namespace
+
+int LastRunFrames() {
+    return lastRunFrames;
+}
+
+void ResetProgram() {
     scripted::Reset();
     ResetGameState();
     ResetResources();
+}
+
+int Run(const Script& script, const Options& options, std::ostream& out) {
+    ResetProgram();
     RngChoice choice;
     ParseRng(options.rng, choice);  // checked by the caller with CheckRng
     ConfigureRandom(choice);
-    scripted::SetInputScript(frames);
+    scripted::SetInputScript(script.frames);
 
     FrameWriter writer(options, out);
-    const int total = static_cast<int>(frames.size());
+    MatchSummary summary;
+    const bool forever = !script.forever.empty();
+    const int scripted = static_cast<int>(script.frames.size());
     int written = 0;
+    bool stoppedAtTitle = false;
     // The pump runs once before the first pass and once after each: its
     // n-th call closes pass n - 1.
     scripted::SetPumpHook([&](int pumps) {
         const int finished = pumps - 1;
-        if (finished >= 1) {
-            writer.Write(finished);
-            written = finished;
-        } else {
+        if (finished < 1) {
             // Start-up's loading is not part of any frame.
             scripted::ClearCalls();
             scripted::ClearRandomDraws();
+        } else {
+            writer.Write(finished);
+            written = finished;
+            const bool backAtTitle = summary.Update(finished);
+            if (backAtTitle && (forever || options.stopAtTitle)) {
+                stoppedAtTitle = true;
+                return true;
+            }
         }
-        return finished >= total;
+        if (options.maxFrames > 0 && finished >= options.maxFrames) {
+            return true;
+        }
+        if (!forever) {
+            return finished >= scripted;
+        }
+        // Past the script's own frames the endless loop's body repeats.
+        if (finished >= scripted) {
+            const size_t at = static_cast<size_t>(finished - scripted) % script.forever.size();
+            scripted::SetInput(script.forever[at]);
+        }
+        return false;
     });
 
     const int exitCode = RunGame();
     // A pass that Escape ended draws nothing, but say where it ended.
     const int lastPass = scripted::CurrentFrame();
-    out << "{\"exit\":" << exitCode << ",\"frames\":" << written
-        << ",\"escapeAtFrame\":" << (lastPass > written && lastPass <= total ? lastPass : 0)
-        << "}\n";
+    const int total = forever ? lastPass : scripted;
+    out << "{\"exit\":" << exitCode << ",\"frames\":" << written << ",\"escapeAtFrame\":"
+        << (!stoppedAtTitle && lastPass > written && lastPass <= total ? lastPass : 0)
+        << summary.Json() << "}\n";
     scripted::SetPumpHook(nullptr);
+    lastRunFrames = written;
     return exitCode;
+}
+
+int Run(const std::vector<scripted::FrameInput>& frames, const Options& options,
+        std::ostream& out) {
+    Script script;
+    script.frames = frames;
+    return Run(script, options, out);
 }
 
 }  // namespace replay

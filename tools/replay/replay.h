@@ -8,6 +8,10 @@
 //       Escape are held when named
 //   loop <N>  ...  end
 //       the lines between, N times (loops nest)
+//   loop *  ...  end
+//       the lines between, again and again until the match has handed back
+//       to the title (the run stops after that frame); the last statement
+//       of a script
 // Frames count from 1, the first pass of the frame loop.
 #pragma once
 
@@ -37,10 +41,25 @@ struct Options {
     // Print only frames firstFrame..lastFrame (0: no limit).
     int firstFrame = 0;
     int lastFrame = 0;
+    // After the first printed line, print only the keys that changed (the
+    // state digest is always printed).
+    bool changesOnly = false;
+    // Stop after this many frames (0: no cap).
+    int maxFrames = 0;
+    // Stop after the frame in which a match hands back to the title.
+    bool stopAtTitle = false;
 };
 
-// Parses a script into one input per frame. On failure returns false and
-// names the line in `error`.
+// A parsed script: its frames, then the body of a closing "loop *" (empty
+// when there is none).
+struct Script {
+    std::vector<scripted::FrameInput> frames;
+    std::vector<scripted::FrameInput> forever;
+};
+
+// Parses a script. On failure returns false and names the line in `error`.
+bool ParseScript(std::istream& in, Script& script, std::string& error);
+// The same for a script without "loop *": one input per frame.
 bool ParseScript(std::istream& in, std::vector<scripted::FrameInput>& frames, std::string& error);
 
 // Checks an --rng value. On failure returns false with `error` set.
@@ -50,7 +69,15 @@ bool CheckRng(const std::string& rng, std::string& error);
 // one) and writes one JSON line per frame, then a closing line with the
 // exit code. The working directory must hold the game's data. Returns the
 // game's exit code.
+int Run(const Script& script, const Options& options, std::ostream& out);
 int Run(const std::vector<scripted::FrameInput>& frames, const Options& options, std::ostream& out);
+
+// The number of frames the last Run played.
+int LastRunFrames();
+
+// The whole program back to its start: the scripted platform, the game
+// state and the resources. Every run, test and benchmark begins with it.
+void ResetProgram();
 
 // Every program-wide value of the game under its own name, in a fixed
 // order, as JSON text (floats with %.9g).

@@ -6,6 +6,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 build=${1:-$root/build-test}
+. "$here/golden-font.sh"
 cmake --build "$build" --target fiveaside-replay >/dev/null
 tool=$build/tools/replay/fiveaside-replay
 for script in "$here"/*.script; do

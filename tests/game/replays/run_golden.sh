@@ -5,6 +5,7 @@ set -eu
 tool=$1
 script=$2
 expected=${script%.script}.jsonl
+. "$(dirname "$0")/golden-font.sh"
 args=$(sed -n 's/^# args: //p' "$script")
 actual=$(mktemp)
 trap 'rm -f "$actual"' EXIT
