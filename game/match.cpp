@@ -96,6 +96,14 @@ void UpdateMatch() {
     KickOffIfDue();
     TakePauseKey();
 
+    // Which frame's scroll moves what: UpdateScroll computes this frame's
+    // scrollDelta from where the ball ended up and moves the goals and the
+    // halfway point at once; DrawField moves the ground by it in this
+    // frame's drawing; the field players and goalkeepers take it only at
+    // the start of the next frame's UpdatePlayers. So the figures are
+    // drawn one scroll behind the goals and the ground, and the first frame
+    // after a pause or a kick-off applies the last amount computed. Under
+    // Freeze::All nothing takes it.
     if (paused == 0) {
         UpdatePlayers();
         UpdateBall();
