@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -13,8 +14,12 @@
 namespace core {
 namespace {
 
-// Larger pictures than this are taken for corrupt headers.
+// Larger pictures than these are taken for corrupt headers: SDL allocates
+// a picture's pixels from its header alone, before a single one is read, so
+// a 64-byte file could otherwise cost gigabytes. The game's largest picture
+// is 320 x 240 (76,800 pixels); 4 million pixels is 16 MB as SDL holds it.
 constexpr int kMaxPictureSide = 16384;
+constexpr long long kMaxPicturePixels = 4LL << 20;
 
 struct Picture {
     int width = 0;
@@ -51,14 +56,20 @@ uint32_t ReadLe32(const unsigned char* p) {
 
 // Looks at the header before SDL does, so a corrupt size cannot make it
 // allocate gigabytes and a file that only starts like a BMP is not drawn as
-// noise. True when the header describes a picture SDL can read.
-bool HeaderLooksSane(SDL_RWops* rw) {
+// noise. True when the header describes a picture SDL can read and the game
+// can hold; otherwise false, with the log line said.
+bool HeaderLooksSane(SDL_RWops* rw, const char* file) {
     unsigned char head[34] = {};
     Sint64 start = SDL_RWtell(rw);
     size_t got = SDL_RWread(rw, head, 1, sizeof head);
     SDL_RWseek(rw, start, RW_SEEK_SET);
-    if (got < 26 || head[0] != 'B' || head[1] != 'M') {
+    auto bad = [file] {
+        Log("Picture '%s' is not a readable BMP (bad header). What to do: replace the file.",
+            file);
         return false;
+    };
+    if (got < 26 || head[0] != 'B' || head[1] != 'M') {
+        return bad();
     }
     uint32_t infoSize = ReadLe32(head + 14);
     long long width = 0;
@@ -73,7 +84,7 @@ bool HeaderLooksSane(SDL_RWops* rw) {
         // BI_RGB, BI_RLE8, BI_RLE4, BI_BITFIELDS.
         uint32_t compression = ReadLe32(head + 30);
         if (got < sizeof head || !known || compression > 3) {
-            return false;
+            return bad();
         }
         width = static_cast<int32_t>(ReadLe32(head + 18));
         height = static_cast<int32_t>(ReadLe32(head + 22));
@@ -81,12 +92,22 @@ bool HeaderLooksSane(SDL_RWops* rw) {
     unsigned bits = head[infoSize == 12 ? 24 : 28] | (head[infoSize == 12 ? 25 : 29] << 8);
     if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16 && bits != 24 &&
         bits != 32) {
-        return false;
+        return bad();
     }
     if (height < 0) {
         height = -height;  // top-down rows
     }
-    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+    if (width <= 0 || height <= 0) {
+        return bad();
+    }
+    if (width > kMaxPictureSide || height > kMaxPictureSide ||
+        width * height > kMaxPicturePixels) {
+        Log("Picture '%s' says it is %lld x %lld pixels, more than the game takes (%lld pixels, "
+            "%d a side): taken for a corrupt file and not read. What to do: replace the file.",
+            file, width, height, kMaxPicturePixels, kMaxPictureSide);
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<const Picture> LoadPicture(const char* file) {
@@ -101,9 +122,8 @@ std::shared_ptr<const Picture> LoadPicture(const char* file) {
             file, path.c_str(), ExecutableDir().c_str());
         return nullptr;
     }
-    if (!HeaderLooksSane(rw)) {
+    if (!HeaderLooksSane(rw, file)) {
         SDL_RWclose(rw);
-        Log("Picture '%s' is not a readable BMP (bad header). What to do: replace the file.", file);
         return nullptr;
     }
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
@@ -192,10 +212,9 @@ int LoadImageTiles(const char* file, int count, int columns, int rows, int tileW
     if (!picture) {
         return -1;
     }
-    int usedColumns = count < columns ? count : columns;
-    int usedRows = (count + columns - 1) / columns;
-    if (picture->width < static_cast<long long>(usedColumns) * tileWidth ||
-        picture->height < static_cast<long long>(usedRows) * tileHeight) {
+    const long long usedColumns = count < columns ? count : columns;
+    const long long usedRows = (static_cast<long long>(count) + columns - 1) / columns;
+    if (picture->width < usedColumns * tileWidth || picture->height < usedRows * tileHeight) {
         Log("Picture '%s' is %d x %d, too small for %d tiles of %d x %d in %d columns. "
             "What to do: replace the file.",
             file, picture->width, picture->height, count, tileWidth, tileHeight, columns);
@@ -210,8 +229,10 @@ int LoadImageTiles(const char* file, int count, int columns, int rows, int tileW
 
 int CreateSubImage(int x, int y, int width, int height, int source) {
     const Image* src = Find(source);
-    if (src == nullptr || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > src->width ||
-        y + height > src->height) {
+    // Compared without sums, which could overflow: the rectangle lies wholly
+    // inside its source.
+    if (src == nullptr || x < 0 || y < 0 || width <= 0 || height <= 0 || x >= src->width ||
+        y >= src->height || width > src->width - x || height > src->height - y) {
         return -1;
     }
     Image sub{src->picture, src->x + x, src->y + y, width, height};
@@ -223,27 +244,30 @@ int DrawImage(int x, int y, int handle, bool transparent, bool mirrored) {
     if (image == nullptr) {
         return -1;
     }
-    int x0 = x < 0 ? 0 : x;
-    int y0 = y < 0 ? 0 : y;
-    int x1 = x + image->width > kScreenWidth ? kScreenWidth : x + image->width;
-    int y1 = y + image->height > kScreenHeight ? kScreenHeight : y + image->height;
+    // In 64 bits: x + width must not overflow for any x the game passes.
+    const long long left = x;
+    const long long top = y;
+    const long long x0 = std::max(left, 0LL);
+    const long long y0 = std::max(top, 0LL);
+    const long long x1 = std::min(left + image->width, static_cast<long long>(kScreenWidth));
+    const long long y1 = std::min(top + image->height, static_cast<long long>(kScreenHeight));
     if (x0 >= x1 || y0 >= y1) {
         return 0;
     }
     const Picture& pic = *image->picture;
-    int n = x1 - x0;
+    const int n = static_cast<int>(x1 - x0);
     uint16_t* screen = BackBuffer();
-    for (int dy = y0; dy < y1; ++dy) {
-        size_t rowStart = static_cast<size_t>(image->y + dy - y) * static_cast<size_t>(pic.width) +
+    for (long long dy = y0; dy < y1; ++dy) {
+        size_t rowStart = static_cast<size_t>(image->y + (dy - top)) * static_cast<size_t>(pic.width) +
                           static_cast<size_t>(image->x);
         uint16_t* dst = screen + dy * kScreenWidth + x0;
         if (mirrored) {
             // Screen column x + i shows picture column width - 1 - i.
-            size_t first = rowStart + static_cast<size_t>(image->width - 1 - (x0 - x));
+            size_t first = rowStart + static_cast<size_t>(image->width - 1 - (x0 - left));
             CopyRowMirrored(dst, pic.pixels.data() + first, pic.opaque.data() + first, n,
                             transparent);
         } else {
-            size_t first = rowStart + static_cast<size_t>(x0 - x);
+            size_t first = rowStart + static_cast<size_t>(x0 - left);
             if (transparent) {
                 CopyRowTransparent(dst, pic.pixels.data() + first, pic.opaque.data() + first, n);
             } else {

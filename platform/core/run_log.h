@@ -10,9 +10,10 @@
 
 namespace core {
 
-// Starts writing to `path`, truncated or appended to. A file that cannot be
-// written is no error: the lines then go nowhere.
-void LogToFile(const char* path, bool append = false);
+// Starts writing to `path`, truncated or appended to. It is opened only as a
+// plain file, never through a symbolic link. False (with the reason in
+// `why`) when it cannot be written: the lines then go nowhere.
+bool LogToFile(const char* path, bool append = false, std::string* why = nullptr);
 // Stops writing (closes the file).
 void LogToNothing();
 // Called with every line (without newline) as well; empty to stop.

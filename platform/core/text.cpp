@@ -23,10 +23,19 @@ constexpr size_t kCacheSize = 256;
 // A glyph pixel is drawn where the rendered coverage is at least this.
 constexpr Uint8 kCoverageThreshold = 128;
 
+// A rendered text is kept to this many pixels each way from its top-left;
+// what lies further is not drawn. The screen is 320 x 240 and no text of the
+// game comes near, but a text of any length or font size stays bounded in
+// memory and in its arithmetic.
+constexpr int kMaxTextExtent = 2048;
+// Characters of one line measured against that width; every glyph is at
+// least a pixel wide at any size, so no line that fits has more.
+constexpr size_t kMaxLineCharacters = kMaxTextExtent;
+
 struct Run {
-    int16_t y;
-    int16_t x;
-    int16_t length;
+    int32_t y;
+    int32_t x;
+    int32_t length;
 };
 
 // A rendered text as runs of set pixels, relative to its top-left.
@@ -127,28 +136,55 @@ long FontIndex(int handle) {
     return static_cast<long>(g_handles[static_cast<size_t>(handle) - 1]);
 }
 
-// Adds the set pixels of one rendered line as runs at vertical offset `top`.
+// Adds the set pixels of one rendered line as runs at vertical offset `top`,
+// as far as kMaxTextExtent reaches, and grows the text's size to cover it.
 void AddLineRuns(SDL_Surface* surface, int top, Rendered* out) {
+    const int width = std::min(surface->w, kMaxTextExtent);
+    const int height = std::min(surface->h, kMaxTextExtent - top);
     SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(surface->pixels) +
                                               static_cast<ptrdiff_t>(y) * surface->pitch);
         int x = 0;
-        while (x < surface->w) {
+        while (x < width) {
             if ((row[x] >> 24) < kCoverageThreshold) {
                 ++x;
                 continue;
             }
             int start = x;
-            while (x < surface->w && (row[x] >> 24) >= kCoverageThreshold) {
+            while (x < width && (row[x] >> 24) >= kCoverageThreshold) {
                 ++x;
             }
-            out->glyph.push_back(Run{static_cast<int16_t>(top + y), static_cast<int16_t>(start),
-                                     static_cast<int16_t>(x - start)});
+            out->glyph.push_back(Run{top + y, start, x - start});
         }
     }
     SDL_UnlockSurface(surface);
+    out->width = std::max(out->width, width);
+    out->height = std::max(out->height, top + height);
+}
+
+// The first `count` characters of a UTF-8 line.
+std::string FirstCharacters(const std::string& line, size_t count) {
+    size_t seen = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xc0) != 0x80 && seen++ == count) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+// The part of a line that fits in kMaxTextExtent pixels.
+std::string FittingPart(TTF_Font* font, const std::string& line) {
+    std::string part = FirstCharacters(line, kMaxLineCharacters);
+    int extent = 0;
+    int count = 0;
+    if (TTF_MeasureUTF8(font, part.c_str(), kMaxTextExtent, &extent, &count) == 0 &&
+        count >= 0) {
+        part = FirstCharacters(part, static_cast<size_t>(count));
+    }
+    return part;
 }
 
 Rendered Render(TTF_Font* font, const char* text) {
@@ -157,70 +193,75 @@ Rendered Render(TTF_Font* font, const char* text) {
     int lineSkip = TTF_FontLineSkip(font);
     int top = 0;
     size_t begin = 0;
-    for (;;) {
+    while (top < kMaxTextExtent) {
         size_t end = utf8.find('\n', begin);
-        std::string line =
-            utf8.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        std::string line = FittingPart(
+            font, utf8.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
         if (!line.empty()) {
             // Blended gives ARGB coverage, thresholded to hard pixels.
             SDL_Surface* surface =
                 TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
             if (surface != nullptr) {
                 AddLineRuns(surface, top, &out);
-                out.width = std::max(out.width, surface->w);
-                out.height = top + surface->h;
                 SDL_FreeSurface(surface);
             }
         }
         if (end == std::string::npos) {
             break;
         }
-        top += lineSkip;
+        top += std::max(lineSkip, 1);
         begin = end + 1;
     }
     return out;
 }
 
+// Grows the glyph by one pixel in all eight directions and keeps what the
+// glyph itself does not cover, a row at a time (three glyph rows in view).
 void BuildEdge(Rendered* r) {
     r->edgeBuilt = true;
     if (r->glyph.empty()) {
         return;
     }
-    // Grow the glyph by one pixel in all eight directions, then keep only
-    // what the glyph itself does not cover.
-    int w = r->width + 2;
-    int h = r->height + 2;
-    std::vector<uint8_t> grown(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    std::vector<uint8_t> glyph(grown.size(), 0);
-    for (const Run& run : r->glyph) {
-        for (int i = 0; i < run.length; ++i) {
-            int gx = run.x + i + 1;
-            int gy = run.y + 1;
-            glyph[static_cast<size_t>(gy * w + gx)] = 1;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    grown[static_cast<size_t>((gy + dy) * w + gx + dx)] = 1;
-                }
-            }
+    std::vector<Run> runs = r->glyph;
+    std::sort(runs.begin(), runs.end(),
+              [](const Run& a, const Run& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    // Column c of a row is pixel c - 1: one spare column on either side.
+    const size_t w = static_cast<size_t>(r->width) + 2;
+    std::vector<uint8_t> above(w), here(w), below(w), either(w);
+    size_t next = 0;  // the first run of a row not yet read
+    auto readRow = [&](int y, std::vector<uint8_t>* row) {
+        std::fill(row->begin(), row->end(), 0);
+        while (next < runs.size() && runs[next].y < y) {
+            ++next;
         }
-    }
-    for (int y = 0; y < h; ++y) {
-        int x = 0;
-        while (x < w) {
-            auto on = [&](int px) {
-                size_t i = static_cast<size_t>(y * w + px);
-                return grown[i] && !glyph[i];
+        while (next < runs.size() && runs[next].y == y) {
+            const Run& run = runs[next++];
+            std::fill_n(row->begin() + run.x + 1, run.length, 1);
+        }
+    };
+    readRow(0, &below);
+    for (int y = -1; y <= r->height; ++y) {
+        above.swap(here);
+        here.swap(below);
+        readRow(y + 1, &below);
+        for (size_t c = 0; c < w; ++c) {
+            either[c] = above[c] | here[c] | below[c];
+        }
+        size_t c = 0;
+        while (c < w) {
+            auto on = [&](size_t i) {
+                bool grown = either[i] || (i > 0 && either[i - 1]) || (i + 1 < w && either[i + 1]);
+                return grown && !here[i];
             };
-            if (!on(x)) {
-                ++x;
+            if (!on(c)) {
+                ++c;
                 continue;
             }
-            int start = x;
-            while (x < w && on(x)) {
-                ++x;
+            size_t start = c;
+            while (c < w && on(c)) {
+                ++c;
             }
-            r->edge.push_back(Run{static_cast<int16_t>(y - 1), static_cast<int16_t>(start - 1),
-                                  static_cast<int16_t>(x - start)});
+            r->edge.push_back(Run{y, static_cast<int32_t>(start) - 1, static_cast<int32_t>(c - start)});
         }
     }
 }
@@ -243,15 +284,17 @@ Rendered& Cached(long fontIndex, const char* text) {
     return g_lru.front().rendered;
 }
 
+// In 64 bits: a text may be drawn at any int position.
 void DrawRuns(int x, int y, const std::vector<Run>& runs, uint16_t color) {
     uint16_t* screen = BackBuffer();
     for (const Run& run : runs) {
-        int sy = y + run.y;
+        const long long sy = static_cast<long long>(y) + run.y;
         if (sy < 0 || sy >= kScreenHeight) {
             continue;
         }
-        int x0 = std::max(x + run.x, 0);
-        int x1 = std::min(x + run.x + run.length, kScreenWidth);
+        const long long left = static_cast<long long>(x) + run.x;
+        const long long x0 = std::max(left, 0LL);
+        const long long x1 = std::min(left + run.length, static_cast<long long>(kScreenWidth));
         if (x0 < x1) {
             std::fill(screen + sy * kScreenWidth + x0, screen + sy * kScreenWidth + x1, color);
         }

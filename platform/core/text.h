@@ -5,6 +5,8 @@
 // UTF-8 only here. Glyphs are rendered without smoothing, so text is crisp
 // at 1x; a non-zero edge colour draws a 1-pixel outline around them.
 // Rendered lines are kept in a small cache: the same texts come every frame.
+// A text is drawn as far as 2048 pixels right and down from its top-left;
+// the rest of a longer line or of a text with more lines is left out.
 #pragma once
 
 #include <cstdarg>

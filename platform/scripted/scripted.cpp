@@ -5,7 +5,6 @@
 #include "platform/scripted/scripted.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -14,6 +13,7 @@
 
 #include "platform/core/back_buffer.h"
 #include "platform/core/images.h"
+#include "platform/core/midi_check.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
@@ -424,7 +424,9 @@ int PlayMusicFile(const char* file, int playType) {
     if (file == nullptr) {
         return -1;
     }
-    return access(core::ResolvePath(file).c_str(), R_OK) == 0 ? 0 : -1;
+    // Not played here, but refused as the real platform refuses it.
+    std::vector<uint8_t> bytes;
+    return core::ReadMidiFile(core::ResolvePath(file), &bytes, nullptr) ? 0 : -1;
 }
 
 int StopMusicFile() {

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -70,6 +71,49 @@ void Fatal(const char* format, ...) {
     va_end(args);
     std::fprintf(stderr, "FIVE-A-SIDE: %s\n", line);
     core::Log("%s", line);
+}
+
+// Said on stderr only, once the log cannot carry it.
+void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Say(const char* format, ...) {
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    std::fprintf(stderr, "FIVE-A-SIDE: %s\n", line);
+}
+
+std::string WorkingFolder() {
+    char dir[4096];
+    return getcwd(dir, sizeof dir) != nullptr ? std::string(dir) : std::string("the working folder");
+}
+
+// SDL's video drivers that draw where no one sees.
+bool ShowsNothing(const char* driver) {
+    return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0 ||
+           SDL_strcasecmp(driver, "evdev") == 0;
+}
+
+// Whether SDL_VIDEODRIVER (one name, or several with commas) names it.
+bool DriverAskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked == nullptr) {
+        return false;
+    }
+    std::string names(asked);
+    size_t begin = 0;
+    while (begin <= names.size()) {
+        size_t end = names.find(',', begin);
+        if (end == std::string::npos) {
+            end = names.size();
+        }
+        if (SDL_strcasecmp(names.substr(begin, end - begin).c_str(), driver) == 0) {
+            return true;
+        }
+        begin = end + 1;
+    }
+    return false;
 }
 
 // ---- joypads ------------------------------------------------------------
@@ -311,17 +355,24 @@ int InitLibrary() {
     }
     // The lock first: a second copy must not wipe the running one's log.
     std::string lockPath;
-    sdlplatform::InstanceLock lock = sdlplatform::AcquireInstanceLock(&lockPath);
+    std::string lockFault;
+    sdlplatform::InstanceLock lock = sdlplatform::AcquireInstanceLock(&lockPath, &lockFault);
     if (lock == sdlplatform::InstanceLock::AlreadyRunning) {
         core::LogToFile(sdlplatform::kLogFile, true);
         sdlplatform::Fatal(
-            "FIVE-A-SIDE is already running (%s is locked). What to do: "
+            "already running (%s is locked). What to do: "
             "switch to the running game, or close it first.",
             lockPath.c_str());
         core::LogToNothing();
         return -1;
     }
-    core::LogToFile(sdlplatform::kLogFile);
+    std::string logFault;
+    if (!core::LogToFile(sdlplatform::kLogFile, false, &logFault)) {
+        sdlplatform::Say("cannot write %s in %s (%s): the game runs without its log. What to do: "
+                         "start the game from a folder you can write to.",
+                         sdlplatform::kLogFile, sdlplatform::WorkingFolder().c_str(),
+                         logFault.c_str());
+    }
     SDL_version compiled;
     SDL_version linked;
     SDL_VERSION(&compiled);
@@ -329,8 +380,8 @@ int InitLibrary() {
     core::Log("FIVE-A-SIDE starting: SDL %d.%d.%d (built with %d.%d.%d)", linked.major,
               linked.minor, linked.patch, compiled.major, compiled.minor, compiled.patch);
     if (lock == sdlplatform::InstanceLock::Unavailable) {
-        core::Log("Cannot make the lock file %s: a second copy will not be stopped.",
-                  lockPath.c_str());
+        core::Log("Cannot use the lock file %s (%s): a second copy will not be stopped.",
+                  lockPath.c_str(), lockFault.c_str());
     }
 
     // Headless runs and tests have no focus; a pad must still be read.
@@ -341,6 +392,20 @@ int InitLibrary() {
             "session (DISPLAY or WAYLAND_DISPLAY set), or choose a video "
             "driver with SDL_VIDEODRIVER.",
             SDL_GetError());
+        sdlplatform::ReleaseInstanceLock();
+        return -1;
+    }
+    // With no display SDL falls back to a driver that shows nothing; the
+    // game would play on unseen and hold the lock. Only when asked for.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver != nullptr && sdlplatform::ShowsNothing(driver) &&
+        !sdlplatform::DriverAskedFor(driver)) {
+        sdlplatform::Fatal(
+            "Cannot open a display: none was found (only SDL's %s driver started). What to "
+            "do: start the game in a desktop session (DISPLAY or WAYLAND_DISPLAY set), or "
+            "choose a video driver with SDL_VIDEODRIVER.",
+            driver);
+        SDL_Quit();
         sdlplatform::ReleaseInstanceLock();
         return -1;
     }

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
+#include "platform/core/midi_check.h"
 #include "platform/core/paths.h"
 #include "platform/core/run_log.h"
 
@@ -36,6 +39,41 @@ std::string g_soundFont;
 std::vector<Sound> g_sounds;  // handle h is g_sounds[h - 1]
 int g_channels = 0;           // channels given to sounds so far
 Mix_Music* g_music = nullptr;
+std::vector<uint8_t> g_musicBytes;  // the checked file the mixer plays from
+
+// The synthesiser's own messages: the first few go to the run log, none to
+// the terminal.
+constexpr int kSynthesiserLines = 5;
+std::atomic<int> g_synthesiserLines{0};
+
+void SynthesiserMessage(int /*level*/, const char* message, void* /*data*/) {
+    int n = g_synthesiserLines.fetch_add(1);
+    if (n < kSynthesiserLines) {
+        core::Log("Synthesiser: %s", message != nullptr ? message : "");
+    } else if (n == kSynthesiserLines) {
+        core::Log("Synthesiser: further messages are not logged.");
+    }
+}
+
+// The mixer plays MIDI through FluidSynth, which writes its messages to the
+// terminal unless told where else. It is already loaded with the mixer;
+// without it (another MIDI player) there is nothing to quieten.
+void QuietenSynthesiser() {
+    void* fluid = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_NOLOAD);
+    if (fluid == nullptr) {
+        return;
+    }
+    using LogFunction = void (*)(int level, const char* message, void* data);
+    using SetLogFunction = LogFunction (*)(int level, LogFunction function, void* data);
+    auto set = reinterpret_cast<SetLogFunction>(dlsym(fluid, "fluid_set_log_function"));
+    if (set != nullptr) {
+        // Levels panic, error, warning, information and debug.
+        for (int level = 0; level <= 4; ++level) {
+            set(level, SynthesiserMessage, nullptr);
+        }
+    }
+    // Kept open: the setting lives in the library.
+}
 
 void FindSoundFont() {
     g_soundFont.clear();
@@ -81,6 +119,8 @@ bool OpenAudio() {
     if ((Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) == 0) {
         core::Log("MIDI support did not start (%s): music may be silent.", Mix_GetError());
     }
+    QuietenSynthesiser();
+    g_synthesiserLines = 0;
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kMixerFrames) != 0) {
         core::Log(
             "No audio device (%s): the game runs without sound. What to do: check the "
@@ -170,8 +210,19 @@ int PlayMusic(const char* file, int playType) {
     }
     StopMusic();
     std::string path = core::ResolvePath(file);
-    g_music = Mix_LoadMUS(path.c_str());
+    std::string fault;
+    if (!core::ReadMidiFile(path, &g_musicBytes, &fault)) {
+        g_musicBytes.clear();
+        core::Log(
+            "Music '%s' is not played: %s. The game goes on without music. What to do: "
+            "reinstall the game's data.",
+            file, fault.c_str());
+        return -1;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(g_musicBytes.data(), static_cast<int>(g_musicBytes.size()));
+    g_music = rw != nullptr ? Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
     if (g_music == nullptr) {
+        g_musicBytes.clear();
         core::Log(
             "Music '%s' could not be loaded (%s): it stays silent. What to do: start the "
             "game from its data folder; for MIDI install timgm6mb-soundfont.",
@@ -182,6 +233,7 @@ int PlayMusic(const char* file, int playType) {
         core::Log("Music '%s' could not be played: %s.", file, Mix_GetError());
         Mix_FreeMusic(g_music);
         g_music = nullptr;
+        g_musicBytes.clear();
         return -1;
     }
     return 0;
@@ -196,6 +248,7 @@ int StopMusic() {
         Mix_FreeMusic(g_music);
         g_music = nullptr;
     }
+    g_musicBytes.clear();
     return 0;
 }
 

@@ -2,8 +2,9 @@
 //
 // Each sound handle owns 1..10 playback buffers; a buffer is one mixer
 // channel kept for it, so a sound can overlap itself that many times.
-// Plays go to the handle's buffers in turn. Music is one MIDI (or any
-// mixer-readable) file at a time, through the General MIDI soundfont.
+// Plays go to the handle's buffers in turn. Music is one Standard MIDI File
+// at a time, through the General MIDI soundfont; a file that is not
+// well-formed is refused before the mixer sees it (platform/core/midi_check.h).
 // Without an audio device everything returns -1 and the game is silent.
 #pragma once
 

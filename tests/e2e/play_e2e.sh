@@ -47,6 +47,21 @@ export DISPLAY
 # program and writes its log here. The disk audio driver writes what would
 # be heard.
 cd "$work" || exit 1
+# A lock of this run's own: another copy of the game under the same user
+# must not make the test fail, nor the test stop that copy.
+FIVEASIDE_LOCK_FILE="$work/lock"
+export FIVEASIDE_LOCK_FILE
+
+# With no display, and no driver asked for, the game says so and ends
+# with -1 (SDL would otherwise play it on its offscreen driver, unseen).
+mkdir "$work/nodisplay"
+(cd "$work/nodisplay" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+    SDL_AUDIODRIVER=dummy "$game" 2>"$work/nodisplay.txt")
+code=$?
+[ $code -eq 255 ] || fail "with no display the game exited $code"
+grep -q "^FIVE-A-SIDE: Cannot open a display" "$work/nodisplay.txt" ||
+    fail "with no display: $(cat "$work/nodisplay.txt")"
+
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$game" 2>"$work/stderr.txt" &
 game_pid=$!
 xdotool search --sync --onlyvisible --name "FIVE-A-SIDE" >/dev/null 2>&1 &
@@ -120,4 +135,36 @@ code=$?
 game_pid=""
 [ "$code" -eq 0 ] || fail "exit code $code"
 [ -s "$work/Log.txt" ] || fail "no Log.txt"
+
+# A cut music file in the working folder: the match starts silently, the
+# synthesiser says nothing on the terminal, and Escape still ends the game
+# with 0 (it once hung there for ever).
+mkdir "$work/cut"
+cd "$work/cut" || exit 1
+music=$(dirname "$game")/s_music.mid
+head -c $(($(wc -c <"$music") / 2)) "$music" >s_music.mid
+SDL_AUDIODRIVER=dummy "$game" 2>"$work/cut.txt" &
+game_pid=$!
+xdotool search --sync --onlyvisible --name "FIVE-A-SIDE" >/dev/null 2>&1 &
+search_pid=$!
+for _ in $(seq 100); do
+    kill -0 $search_pid 2>/dev/null || break
+    sleep 0.1
+done
+kill $search_pid 2>/dev/null && fail "no FIVE-A-SIDE window with the cut music"
+sleep 1
+press z
+sleep 4
+press Escape
+for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game with the cut music did not end on Escape"
+wait "$game_pid"
+code=$?
+game_pid=""
+[ "$code" -eq 0 ] || fail "with the cut music: exit code $code"
+[ -s "$work/cut.txt" ] && fail "with the cut music the terminal got: $(head -c 500 "$work/cut.txt")"
+grep -q "Music 's_music.mid' is not played" Log.txt || fail "no log line for the cut music: $(cat Log.txt)"
 echo "ok"

@@ -3,14 +3,18 @@
 // scripted platform, which draws through the same software core as the real
 // one.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/run_log.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted.h"
 #include "test_files.h"
@@ -162,12 +166,22 @@ TEST_F(Drawing, SubImagesAreRectanglesOfTheirSource) {
     struct Bad {
         int x, y, w, h, src;
     };
+    // Rectangles that leave their source, also where x + width overflows.
     for (const Bad& b :
          {Bad{2, 0, 2, 1, tiles[1]}, Bad{0, 3, 1, 2, tiles[1]}, Bad{-1, 0, 1, 1, tiles[1]},
-          Bad{0, 0, 0, 1, tiles[1]}, Bad{0, 0, 1, 1, -1}, Bad{0, 0, 1, 1, 999}}) {
+          Bad{0, 0, 0, 1, tiles[1]}, Bad{0, 0, 1, 1, -1}, Bad{0, 0, 1, 1, 999},
+          Bad{1, 0, INT_MAX, 1, tiles[1]}, Bad{0, 1, 1, INT_MAX, tiles[1]},
+          Bad{INT_MAX, 0, 1, 1, tiles[1]}, Bad{0, INT_MAX, 1, 1, tiles[1]},
+          Bad{3, 0, 1, 1, tiles[1]}, Bad{INT_MIN, 0, 1, 1, tiles[1]},
+          Bad{0, 0, INT_MIN, 1, tiles[1]}}) {
         EXPECT_EQ(CreateSubImage(b.x, b.y, b.w, b.h, b.src), -1)
             << b.x << "," << b.y << " " << b.w << "x" << b.h << " of " << b.src;
     }
+    // A sub-image of a sub-image stays inside the first: the whole of it is
+    // the largest there is.
+    EXPECT_NE(CreateSubImage(0, 0, 2, 2, sub), -1);
+    EXPECT_EQ(CreateSubImage(1, 0, 2, 1, sub), -1);
+    EXPECT_EQ(CreateSubImage(0, 0, 3, 1, sub), -1);
 }
 
 // What a w x h picture drawn at x, y should leave on the screen, pixel by
@@ -177,12 +191,12 @@ std::vector<uint16_t> Expected(int x, int y, int w, int h, bool mirrored, bool t
     std::vector<uint16_t> out(static_cast<size_t>(kW * kH), kBackground);
     for (int sy = 0; sy < kH; ++sy) {
         for (int sx = 0; sx < kW; ++sx) {
-            int px = sx - x;
-            int py = sy - y;
+            long long px = static_cast<long long>(sx) - x;
+            long long py = static_cast<long long>(sy) - y;
             if (px < 0 || py < 0 || px >= w || py >= h) {
                 continue;
             }
-            Rgb c = f(mirrored ? w - 1 - px : px, py);
+            Rgb c = f(static_cast<int>(mirrored ? w - 1 - px : px), static_cast<int>(py));
             if (transparent && c.r == 0 && c.g == 0 && c.b == 0) {
                 continue;
             }
@@ -221,6 +235,11 @@ TEST_F(Drawing, DrawsAreClippedAtEveryEdgeAndMirrorInPlace) {
         {"off top", 50, -3},
         {"off bottom", 50, 240},
         {"far off", -100000, 100000},
+        // Where x + width and y + height overflow an int.
+        {"at the largest int", INT_MAX, INT_MAX},
+        {"just short of the largest int", INT_MAX - 2, 50},
+        {"at the smallest int", INT_MIN, INT_MIN},
+        {"smallest x, inside y", INT_MIN, 50},
     };
     for (const Where& p : places) {
         for (bool mirrored : {false, true}) {
@@ -327,6 +346,51 @@ TEST_F(Drawing, BadPictureFilesGiveMinusOne) {
         EXPECT_EQ(DrawImageMirrored(0, 0, h, 1), -1);
     }
     EXPECT_EQ(Screen(), before);
+}
+
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// Small files whose headers declare huge pictures: a 64-byte RLE8 file of
+// 16384 x 16384 once cost 9 s and 2 GB, a 146-byte RLE4 file of 2566 x 4100
+// seconds more. They are refused from the header, at once, and the log says
+// why.
+TEST_F(Drawing, PicturesThatDeclareAHugeSizeAreRefusedBeforeDecoding) {
+    std::vector<std::string> lines;
+    core::SetLogObserver([&](const std::string& line) { lines.push_back(line); });
+    struct Case {
+        const char* what;
+        testfiles::Bytes bytes;
+    };
+    const Case cases[] = {
+        {"RLE8, 16384 x 16384 in 64 bytes", testfiles::MakeRleBmp(16384, 16384, 8, 64)},
+        {"RLE4, 2566 x 4100 in 146 bytes", testfiles::MakeRleBmp(2566, 4100, 4, 146)},
+        {"RLE8, 16385 x 1", testfiles::MakeRleBmp(16385, 1, 8, 64)},
+        {"RLE8, 4 million pixels and one row more", testfiles::MakeRleBmp(2048, 2049, 8, 64)},
+    };
+    const long before = PeakMegabytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lines.clear();
+        std::string file = dir_.Write("huge.bmp", c.bytes);
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(LoadImageToHandle(file.c_str(), 0), -1);
+        int tile = 7;
+        EXPECT_EQ(LoadImageTiles(file.c_str(), 1, 1, 1, 16, 16, &tile, 0), -1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find("more than the game takes"), std::string::npos) << lines[0];
+    }
+    EXPECT_LT(PeakMegabytes() - before, 32) << "megabytes taken while refusing them";
+    // Within the bound the same kind of file is read (its pixels all black).
+    lines.clear();
+    EXPECT_NE(LoadImageToHandle(dir_.Write("wide.bmp", testfiles::MakeRleBmp(640, 480, 8, 64)).c_str(), 0),
+              -1);
+    EXPECT_TRUE(lines.empty()) << lines[0];
+    core::SetLogObserver(nullptr);
 }
 
 TEST_F(Drawing, ShutDownReleasesEveryHandle) {

@@ -179,14 +179,15 @@ TEST_F(Scripted, DateTimeIsSetByTheTest) {
     EXPECT_EQ(GetLocalDateTime(nullptr), -1);
 }
 
-TEST_F(Scripted, SoundsMustDecodeAndMusicMustExist) {
+TEST_F(Scripted, SoundsMustDecodeAndMusicMustBeWellFormed) {
     testfiles::TempDir dir;
     std::string wav = dir.Write("kick.wav", testfiles::MakeWav(100));
     std::string junk = dir.Write("junk.wav", testfiles::Bytes(200, 0x55));
     auto truncated = testfiles::MakeWav(100);
     truncated.resize(30);
     std::string cut = dir.Write("cut.wav", truncated);
-    std::string mid = dir.Write("title.mid", testfiles::Bytes{'M', 'T', 'h', 'd'});
+    std::string mid = dir.Write("title.mid", testfiles::MakeMidi(testfiles::OneNoteTrack()));
+    std::string stub = dir.Write("stub.mid", testfiles::Bytes{'M', 'T', 'h', 'd'});
 
     int kick = LoadSoundToHandle(wav.c_str(), 3, -1);
     EXPECT_NE(kick, -1);
@@ -196,6 +197,7 @@ TEST_F(Scripted, SoundsMustDecodeAndMusicMustExist) {
     EXPECT_EQ(PlaySoundHandle(kick, 1, 1), 0);
     EXPECT_EQ(PlaySoundHandle(-1, 1, 1), -1);
     EXPECT_EQ(PlayMusicFile(mid.c_str(), 3), 0);
+    EXPECT_EQ(PlayMusicFile(stub.c_str(), 3), -1);
     EXPECT_EQ(PlayMusicFile((dir.path() + "/none.mid").c_str(), 3), -1);
     EXPECT_EQ(scripted::CallsNamed("PlaySoundHandle").size(), 2u);
 }

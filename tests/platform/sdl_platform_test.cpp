@@ -3,7 +3,9 @@
 // what is left after a shut-down.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -248,6 +250,66 @@ TEST_F(RealPlatform, SoundAndMidiMusicAreHeard) {
     EXPECT_GT(heardSince(quiet, &end), 1000u) << "the music (soundfont?)";
 }
 
+// The mixer's synthesiser takes a cut or random song, then loops on it for
+// ever once it plays, writing to the terminal, and the game can no longer
+// end: such a song is refused before the mixer sees it.
+TEST_F(RealPlatform, ABrokenSongIsRefusedWithOneLineAndTheGameStillEnds) {
+    ASSERT_EQ(InitLibrary(), 0);
+    std::ifstream in(std::string(FIVEASIDE_DATA_DIR) + "/s_music.mid", std::ios::binary);
+    testfiles::Bytes song((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(song.size(), 1000u);
+    testfiles::Bytes random(song.size());
+    unsigned seed = 1;
+    for (uint8_t& b : random) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(seed >> 16);
+    }
+    const std::pair<const char*, testfiles::Bytes> broken[] = {
+        {"half.mid", testfiles::Bytes(song.begin(), song.begin() + static_cast<long>(song.size() / 2))},
+        {"random.mid", random},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& [name, bytes] : broken) {
+        EXPECT_EQ(PlayMusicFile(dir_.Write(name, bytes).c_str(), kPlayLoop), -1) << name;
+        EXPECT_EQ(Mix_PlayingMusic(), 0) << name;
+        SDL_Delay(100);
+    }
+    ASSERT_EQ(PlayMusicFile(dir_.Write("song.mid", song).c_str(), kPlayLoop), 0);
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    auto start = std::chrono::steady_clock::now();
+    ShutDownLibrary();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::string log = Log();
+    for (const auto& [name, bytes] : broken) {
+        size_t first = log.find(std::string(name) + "' is not played");
+        EXPECT_NE(first, std::string::npos) << name << " not in:\n" << log;
+        EXPECT_EQ(log.find(std::string(name) + "'", first + 1), std::string::npos)
+            << name << " said twice:\n" << log;
+    }
+}
+
+// What the synthesiser has to say goes to the log, a few lines at most, and
+// never to the terminal.
+TEST_F(RealPlatform, TheSynthesisersMessagesStayOutOfTheTerminal) {
+    ASSERT_EQ(InitLibrary(), 0);
+    using FluidLog = int (*)(int level, const char* format, ...);
+    auto fluidLog = reinterpret_cast<FluidLog>(dlsym(RTLD_DEFAULT, "fluid_log"));
+    if (fluidLog == nullptr) {
+        GTEST_SKIP() << "the mixer plays MIDI without FluidSynth here";
+    }
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 1000; ++i) {
+        fluidLog(1, "Doesn't look like a MIDI file %d", i);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ShutDownLibrary();
+    std::string log = Log();
+    EXPECT_NE(log.find("Synthesiser: Doesn't look like a MIDI file 0"), std::string::npos) << log;
+    EXPECT_NE(log.find("Synthesiser: further messages are not logged"), std::string::npos) << log;
+    EXPECT_EQ(log.find("MIDI file 999"), std::string::npos) << log;
+}
+
 TEST_F(RealPlatform, WithoutAnAudioDeviceTheGameRunsSilently) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     int result = InitLibrary();
@@ -272,6 +334,90 @@ TEST_F(RealPlatform, WithoutADisplayInitFailsAndSaysSo) {
     EXPECT_EQ(PresentBackBuffer(), -1);
     // Nothing is left held: the next start works.
     EXPECT_EQ(InitLibrary(), 0);
+}
+
+// With no display and no driver asked for, SDL falls back to its offscreen
+// driver and the game would play on unseen (holding the lock): it must stop
+// with the no-display message. A driver asked for by name still starts.
+TEST_F(RealPlatform, WithNoDisplayTheFallbackDriversAreRefused) {
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(name);
+        saved.push_back(Saved{name, v != nullptr ? v : "", v != nullptr});
+        unsetenv(name);
+    }
+    testing::internal::CaptureStderr();
+    int result = InitLibrary();
+    std::string said = testing::internal::GetCapturedStderr();
+    for (const Saved& v : saved) {
+        if (v.set) {
+            setenv(v.name, v.value.c_str(), 1);
+        }
+    }
+    if (result == 0 && Log().find("Video: driver offscreen") == std::string::npos &&
+        Log().find("Video: driver dummy") == std::string::npos) {
+        GTEST_SKIP() << "this machine has a display without DISPLAY: " << Log();
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_NE(said.find("FIVE-A-SIDE: Cannot open a display"), std::string::npos) << said;
+    EXPECT_NE(Log().find("Cannot open a display"), std::string::npos) << Log();
+    EXPECT_EQ(PresentBackBuffer(), -1);
+
+    // Asked for by name, the same drivers start.
+    for (const char* asked : {"dummy", "offscreen"}) {
+        setenv("SDL_VIDEODRIVER", asked, 1);
+        unsetenv("DISPLAY");
+        EXPECT_EQ(InitLibrary(), 0) << asked;
+        ShutDownLibrary();
+        for (const Saved& v : saved) {
+            if (v.set) {
+                setenv(v.name, v.value.c_str(), 1);
+            }
+        }
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+// Log.txt is never written through a symbolic link (one planted in the
+// working folder would have the game overwrite its target), nor when it is
+// not a plain file; the game then runs without its log and says so on the
+// terminal.
+TEST_F(RealPlatform, TheLogIsNotWrittenThroughALinkAndAnUnwritableLogIsSaid) {
+    std::string victim = dir_.Write("victim.txt", {'k', 'e', 'e', 'p'});
+    ASSERT_EQ(symlink(victim.c_str(), (dir_.path() + "/Log.txt").c_str()), 0);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(InitLibrary(), 0);
+    ShutDownLibrary();
+    std::string said = testing::internal::GetCapturedStderr();
+    std::ifstream in(victim);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "keep");
+    EXPECT_NE(said.find("FIVE-A-SIDE: cannot write Log.txt in " + dir_.path() +
+                        " (it is a symbolic link)"),
+              std::string::npos)
+        << said;
+    ASSERT_EQ(unlink((dir_.path() + "/Log.txt").c_str()), 0);
+
+    // A folder in its place.
+    ASSERT_EQ(mkdir((dir_.path() + "/Log.txt").c_str(), 0700), 0);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(InitLibrary(), 0);
+    ShutDownLibrary();
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot write Log.txt"), std::string::npos) << said;
+    EXPECT_EQ(rmdir((dir_.path() + "/Log.txt").c_str()), 0);
+
+    // A plain file is written, and only the game's own line reached stderr.
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(InitLibrary(), 0);
+    ShutDownLibrary();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(Log().find("ended"), std::string::npos);
 }
 
 TEST_F(RealPlatform, ShutDownReleasesEveryHandle) {

@@ -1,7 +1,10 @@
 // Only one copy of the game runs: a second InitLibrary, in another process,
 // fails with -1 until the first shuts down or dies.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +16,7 @@
 
 #include "own_folder.h"
 #include "platform/platform.h"
+#include "platform/sdl/single_instance.h"
 #include "test_files.h"
 
 namespace {
@@ -72,6 +76,75 @@ TEST_F(SingleInstance, LockGoesWithAKilledCopy) {
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_EQ(InitLibrary(), 0);
+}
+
+// Another user can plant a link where the lock goes (the game would make a
+// file where it points) or keep a lock file of their own locked: the game
+// neither follows the link nor lets such a file stop it. It starts without
+// a lock and says why.
+TEST_F(SingleInstance, ALockFileThatIsALinkOrAnotherUsersIsNotUsed) {
+    const std::string lock = dir_.path() + "/lock";
+    const std::string target = dir_.path() + "/planted";
+    ASSERT_EQ(symlink(target.c_str(), lock.c_str()), 0);
+    std::string why;
+    EXPECT_EQ(sdlplatform::AcquireInstanceLock(nullptr, &why), sdlplatform::InstanceLock::Unavailable);
+    EXPECT_EQ(why, "it is a symbolic link");
+    EXPECT_NE(access(target.c_str(), F_OK), 0) << "a file was made where the link points";
+    ASSERT_EQ(InitLibrary(), 0);
+    ShutDownLibrary();
+    EXPECT_NE(Log().find("Cannot use the lock file " + lock + " (it is a symbolic link)"),
+              std::string::npos)
+        << Log();
+    ASSERT_EQ(unlink(lock.c_str()), 0);
+
+    ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+    EXPECT_EQ(sdlplatform::AcquireInstanceLock(nullptr, &why), sdlplatform::InstanceLock::Unavailable);
+    EXPECT_EQ(why, "it is not a plain file");
+    ASSERT_EQ(unlink(lock.c_str()), 0);
+
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    dir_.Write("lock", {});
+    ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(lock.c_str(), 0666), 0);
+    // The other user holds it locked.
+    int held = open(lock.c_str(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(sdlplatform::AcquireInstanceLock(nullptr, &why), sdlplatform::InstanceLock::Unavailable);
+    EXPECT_EQ(why, "another user owns it");
+    EXPECT_EQ(RunHelper(), 0) << "the game starts all the same";
+    close(held);
+}
+
+// The lock lives in the user's own runtime folder where there is one, and
+// only if that folder is private; else in /tmp, by the user's number.
+TEST_F(SingleInstance, TheLockIsInThePrivateRuntimeFolder) {
+    unsetenv("FIVEASIDE_LOCK_FILE");
+    const char* oldRuntime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = oldRuntime != nullptr ? oldRuntime : "";
+    const std::string fallback = "/tmp/fiveaside-" + std::to_string(getuid()) + ".lock";
+    ASSERT_EQ(chmod(dir_.path().c_str(), 0700), 0);
+    setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
+    EXPECT_EQ(sdlplatform::LockPath(), dir_.path() + "/fiveaside.lock");
+    ASSERT_EQ(sdlplatform::AcquireInstanceLock(nullptr), sdlplatform::InstanceLock::Held);
+    EXPECT_EQ(RunHelper(), 1) << "a second copy finds the same lock";
+    sdlplatform::ReleaseInstanceLock();
+    std::remove((dir_.path() + "/fiveaside.lock").c_str());
+
+    ASSERT_EQ(chmod(dir_.path().c_str(), 0777), 0);  // anyone may write in it
+    EXPECT_EQ(sdlplatform::LockPath(), fallback);
+    ASSERT_EQ(chmod(dir_.path().c_str(), 0700), 0);
+    setenv("XDG_RUNTIME_DIR", (dir_.path() + "/none").c_str(), 1);
+    EXPECT_EQ(sdlplatform::LockPath(), fallback);
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(sdlplatform::LockPath(), fallback);
+
+    if (oldRuntime != nullptr) {
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    }
+    setenv("FIVEASIDE_LOCK_FILE", (dir_.path() + "/lock").c_str(), 1);
 }
 
 }  // namespace

@@ -91,6 +91,57 @@ Bytes MakeBmp(int width, int height, const PixelFn& pixel, BmpKind kind) {
     return b;
 }
 
+Bytes MakeRleBmp(int width, int height, int bits, size_t size) {
+    const uint32_t colours = bits == 8 ? 1 : 16;
+    const uint32_t offset = 14 + 40 + colours * 4;
+    Bytes b;
+    b.push_back('B');
+    b.push_back('M');
+    Put32(&b, static_cast<uint32_t>(size));
+    Put32(&b, 0);
+    Put32(&b, offset);
+    Put32(&b, 40);
+    Put32(&b, static_cast<uint32_t>(width));
+    Put32(&b, static_cast<uint32_t>(height));
+    Put16(&b, 1);
+    Put16(&b, static_cast<uint32_t>(bits));
+    Put32(&b, bits == 8 ? 1 : 2);  // BI_RLE8, BI_RLE4
+    Put32(&b, static_cast<uint32_t>(size - offset));
+    Put32(&b, 2835);
+    Put32(&b, 2835);
+    Put32(&b, colours);
+    Put32(&b, 0);
+    for (uint32_t i = 0; i < colours; ++i) {
+        Put32(&b, i * 0x111111u);
+    }
+    // A few runs, then "end of bitmap", then padding to the size.
+    for (uint8_t byte : {4, 0x12, 0, 0, 6, 0x21, 0, 1}) {
+        b.push_back(byte);
+    }
+    while (b.size() < size) {
+        b.push_back(0);
+    }
+    return b;
+}
+
+Bytes MakeMidi(const Bytes& track) {
+    Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xe0, 'M', 'T', 'r', 'k'};
+    Put32(&b, 0);
+    const uint32_t length = static_cast<uint32_t>(track.size());
+    for (int i = 0; i < 4; ++i) {
+        b[18 + static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (24 - 8 * i));
+    }
+    b.insert(b.end(), track.begin(), track.end());
+    return b;
+}
+
+Bytes OneNoteTrack() {
+    return {0x00, 0xc0, 0x00,              // piano
+            0x00, 0x90, 60,   100,         // note on
+            0x83, 0x60, 0x80, 60,   0,     // 480 ticks later, off
+            0x00, 0xff, 0x2f, 0x00};       // end of track
+}
+
 Bytes MakeWav(int frames, int amplitude) {
     Bytes b;
     auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };

@@ -26,6 +26,15 @@ enum class BmpKind {
 // (at most 256 colours).
 Bytes MakeBmp(int width, int height, const PixelFn& pixel, BmpKind kind = BmpKind::Rgb24);
 
+// An RLE-compressed BMP (bits 8 or 4) that declares width x height but holds
+// only a few runs and "end of bitmap", padded to `size` bytes.
+Bytes MakeRleBmp(int width, int height, int bits, size_t size);
+
+// A format-0 Standard MIDI File with this one track (480 ticks a quarter).
+Bytes MakeMidi(const Bytes& track);
+// A track of one middle C, a quarter note long, and its end.
+Bytes OneNoteTrack();
+
 // A WAV file's bytes: 16-bit mono, `frames` frames at 22050 Hz, silent or
 // a square wave of that amplitude.
 Bytes MakeWav(int frames, int amplitude = 0);

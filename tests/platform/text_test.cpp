@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,80 @@ TEST_F(Text, TextIsClippedAtTheScreenEdges) {
         EXPECT_EQ(DrawTextDefaultFont(x, y, kSuddenDeath, 0xffff, 0xf800), 0);
     }
     EXPECT_GT(Find(0xffff).count, 0);
+}
+
+// Positions where x + a run's end overflows an int draw nothing and do not
+// wrap round onto the screen.
+TEST_F(Text, TextAtTheEndsOfTheIntRangeDrawsNothing) {
+    int banner = CreateFontToHandle(nullptr, 50, 3, -1, -1, -1, 0, 0, 0);
+    ASSERT_NE(banner, -1);
+    for (auto [x, y] : {std::pair{INT_MAX - 2, 0}, std::pair{INT_MAX, INT_MAX},
+                        std::pair{0, INT_MAX - 2}, std::pair{INT_MIN, 0},
+                        std::pair{INT_MIN, INT_MIN}, std::pair{0, INT_MIN + 3}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_EQ(DrawTextDefaultFont(x, y, kSuddenDeath, 0xffff, 0xf800), 0);
+        EXPECT_EQ(DrawTextWithFont(x, y, " GOAL!! ", 0xffff, banner, 0xf800, 0), 0);
+        EXPECT_EQ(DrawFormattedText(x, y, 0xffff, "%d", 12345), 0);
+        EXPECT_EQ(Find(0xffff).count + Find(0xf800).count, 0);
+    }
+}
+
+// Texts far larger than the screen: many lines with an edge, a big font with
+// many lines, a very long line. Each draws what falls on the screen, only in
+// its two colours, and keeps to 2048 pixels each way from its top-left.
+TEST_F(Text, TextsOfAnySizeDrawSafely) {
+    int big = CreateFontToHandle(nullptr, 200, 3, -1, -1, -1, 0, 0, 0);
+    ASSERT_NE(big, -1);
+    auto lines = [](int count, const std::string& line) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += line + "\n";
+        }
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        int font;
+        int y;             // where it is drawn
+        bool showsOnScreen;
+    };
+    const Case cases[] = {
+        {"2,500 lines with an edge", lines(2500, "GOAL"), 0, 0, true},
+        {"2,500 lines, line 100 at the top", lines(2500, "GOAL"), 0, -1600, true},
+        {"2,500 lines, line 2000 at the top", lines(2500, "GOAL"), 0, -32000, false},
+        {"220 lines of 200 pixels", lines(220, "W"), big, 0, true},
+        {"220 lines of 200 pixels, far down", lines(220, "W"), big, -40000, false},
+        {"one line of 100,000 letters", std::string(100000, 'W'), 0, 10, true},
+        {"one line of 20,000 katakana", [] {
+             std::string t;
+             for (int i = 0; i < 4000; ++i) {
+                 t += kSuddenDeath;
+             }
+             return t;
+         }(),
+         big, 0, true},
+        {"100,000 empty lines", std::string(100000, '\n'), 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearDrawTarget();
+        auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(c.font == 0 ? DrawTextDefaultFont(0, c.y, c.text.c_str(), 0xffff, 0xf800)
+                              : DrawTextWithFont(0, c.y, c.text.c_str(), 0xffff, c.font, 0xf800, 0),
+                  0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        Box glyph = Find(0xffff);
+        Box edge = Find(0xf800);
+        EXPECT_EQ(glyph.count > 0, c.showsOnScreen);
+        EXPECT_EQ(edge.count > 0, c.showsOnScreen);
+        EXPECT_EQ(glyph.count + edge.count + Find(0).count, kW * kH);
+        int width = 0;
+        int height = 0;
+        ASSERT_TRUE(core::MeasureText(c.text.c_str(), c.font, &width, &height));
+        EXPECT_LE(width, 2048);
+        EXPECT_LE(height, 2048);
+    }
 }
 
 TEST_F(Text, BadFontHandlesAndNullTextDrawNothing) {
