@@ -23,19 +23,30 @@ struct DateTimeRecord {
 
 // Draw target for SelectDrawTarget: the back screen.
 constexpr int kDrawTargetBack = -2;
-// Input type for GetPadInputBits: the keyboard merged with the first joypad.
-constexpr int kPadKeyboardAndFirstJoypad = 0x1001;
+// Input types for GetPadInputBits, which may be combined.
+constexpr int kPadFirstJoypad = 0x1;
+constexpr int kPadKeyboard = 0x1000;
+constexpr int kPadKeyboardAndFirstJoypad = kPadKeyboard | kPadFirstJoypad;  // 0x1001
 // PC keyboard scan codes for IsKeyDown.
 constexpr int kScanEscape = 1;
 constexpr int kScanReturn = 28;
 
-// Pad bits (levels, not presses).
-constexpr int kPadDown = 0x1;
-constexpr int kPadLeft = 0x2;
-constexpr int kPadRight = 0x4;
-constexpr int kPadUp = 0x8;
-constexpr int kPadButton1 = 0x10;  // Z, first joypad button; button n is 0x10 << n
+// Pad bits (levels, not presses). The joypad's button n (from 0) gives
+// kPadButton1 << n; the keyboard's keys give the buttons' bits below.
+constexpr int kPadDown = 0x1;     // down arrow, keypad 2
+constexpr int kPadLeft = 0x2;     // left arrow, keypad 4
+constexpr int kPadRight = 0x4;    // right arrow, keypad 6
+constexpr int kPadUp = 0x8;       // up arrow, keypad 8
+constexpr int kPadButton1 = 0x10;  // Z
 constexpr int kPadButton2 = 0x20;  // X
+constexpr int kPadButton3 = 0x40;  // C
+constexpr int kPadButton4 = 0x80;  // A
+constexpr int kPadButton5 = 0x100;  // S
+constexpr int kPadButton6 = 0x200;  // D
+constexpr int kPadButton7 = 0x400;  // Q
+constexpr int kPadButton8 = 0x800;  // W
+constexpr int kPadButton9 = 0x1000;  // Escape
+constexpr int kPadButton10 = 0x2000;  // Space
 
 // ---- start and end ------------------------------------------------------
 // 0 full screen (the default), 1 a window. Call before InitLibrary.
@@ -92,6 +103,9 @@ int DrawFormattedText(int x, int y, unsigned int color, const char* format, ...)
 // Play types: in the background (a sound), looped (the music).
 constexpr int kPlayBackground = 1;
 constexpr int kPlayLoop = 3;
+// Playback buffers a sound can have (LoadSoundToHandle clamps to 1..this):
+// so many plays of it can overlap.
+constexpr int kMaxSoundBuffers = 10;
 int LoadSoundToHandle(const char* file, int bufferCount, int reserved);
 int PlaySoundHandle(int soundHandle, int playType, int fromStart);
 int PlayMusicFile(const char* file, int playType);

@@ -7,23 +7,25 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
 #include "platform/core/back_buffer.h"
-#include "platform/core/images.h"
+#include "platform/core/calls.h"
+#include "platform/core/frame_pacing.h"
 #include "platform/core/midi_check.h"
 #include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
+#include "platform/core/run_log.h"
 #include "platform/core/text.h"
 #include "platform/platform.h"
 
 namespace scripted {
 namespace {
 
-constexpr int kMaxSoundBuffers = 10;
 constexpr DateTimeRecord kDefaultDateTime = {2026, 1, 1, 12, 0, 0};
 
 struct State {
@@ -64,6 +66,17 @@ const char* OrEmpty(const char* s) {
     return s == nullptr ? "" : s;
 }
 
+// The picture, text and colour calls of platform_core, recorded like the rest.
+void RecordCall(const char* name, std::initializer_list<long long> args, const std::string& text) {
+    Record(name, args, text);
+}
+
+// Set once the scripted platform is linked in, before any test runs.
+[[maybe_unused]] const bool g_recordsCalls = [] {
+    core::SetCallHook(RecordCall);
+    return true;
+}();
+
 const FrameInput& Input() {
     State& s = S();
     if (s.frame >= 1 && static_cast<size_t>(s.frame) <= s.script.size()) {
@@ -75,9 +88,11 @@ const FrameInput& Input() {
 }  // namespace
 
 void Reset() {
+    core::SetCallHook(RecordCall);
     core::ReleaseAll();
     core::ClearBackBuffer();
     core::SeedRandom(0);
+    core::ResetFramePacing();
     S() = State();
 }
 
@@ -198,7 +213,11 @@ int ChangeWindowMode(int windowed) {
 
 int InitLibrary() {
     Record("InitLibrary", {});
-    return S().initFails ? -1 : 0;
+    if (S().initFails) {
+        return -1;
+    }
+    core::ResetFramePacing();
+    return 0;
 }
 
 int SetScreenMode(int width, int height, int colorBits, int refreshRate) {
@@ -226,6 +245,8 @@ int PumpWindowMessages() {
 
 int ShutDownLibrary() {
     Record("ShutDownLibrary", {});
+    // As on the real platform, the frame pacing of the run, on the scripted clock.
+    core::Log("%s", core::FramePacingLine().c_str());
     core::ReleaseAll();
     S().soundBuffers.clear();
     return 0;
@@ -235,6 +256,7 @@ int ShutDownLibrary() {
 
 int PresentBackBuffer() {
     Record("PresentBackBuffer", {});
+    core::NoteFrameShown(static_cast<uint64_t>(S().clock) * 1000);
     std::copy(core::BackBuffer(), core::BackBuffer() + core::kScreenWidth * core::kScreenHeight,
               S().presented.begin());
     return 0;
@@ -310,88 +332,23 @@ int IsKeyDown(int scanCode) {
     if (scanCode == kScanReturn) {
         return in.returnKey ? 1 : 0;
     }
-    return 0;
+    // A test that reads another key would pass on a made-up 0: stop it.
+    std::fprintf(stderr,
+                 "scripted platform: IsKeyDown(%d) has no script; only Escape (%d) and "
+                 "Return (%d) are scripted keys. Add the key to scripted::FrameInput.\n",
+                 scanCode, kScanEscape, kScanReturn);
+    std::abort();
 }
 
 int GetPadInputBits(int /*inputType*/) {
     const scripted::FrameInput& in = scripted::Input();
     // As on the real keyboard, Escape also sets its pad bit.
-    constexpr int kPadEscape = 0x1000;
-    return in.padBits | (in.escapeKey ? kPadEscape : 0);
+    return in.padBits | (in.escapeKey ? kPadButton9 : 0);
 }
 
-// ---- images -------------------------------------------------------------
-
-int LoadImageToHandle(const char* file, int flags) {
-    Record("LoadImageToHandle", {flags}, scripted::OrEmpty(file));
-    return core::LoadImage(file);
-}
-
-int LoadImageTiles(const char* file, int tileCount, int columns, int rows, int tileWidth,
-                   int tileHeight, int* handles, int flags) {
-    Record("LoadImageTiles", {tileCount, columns, rows, tileWidth, tileHeight, flags},
-           scripted::OrEmpty(file));
-    return core::LoadImageTiles(file, tileCount, columns, rows, tileWidth, tileHeight, handles);
-}
-
-int CreateSubImage(int x, int y, int width, int height, int sourceHandle) {
-    Record("CreateSubImage", {x, y, width, height, sourceHandle});
-    return core::CreateSubImage(x, y, width, height, sourceHandle);
-}
-
-int DrawImageAt(int x, int y, int handle, int transparent) {
-    Record("DrawImageAt", {x, y, handle, transparent});
-    return core::DrawImage(x, y, handle, transparent != 0, false);
-}
-
-int DrawImageMirrored(int x, int y, int handle, int transparent) {
-    Record("DrawImageMirrored", {x, y, handle, transparent});
-    return core::DrawImage(x, y, handle, transparent != 0, true);
-}
-
-int DrawRectangle(int x1, int y1, int x2, int y2, unsigned int color, int fill) {
-    Record("DrawRectangle", {x1, y1, x2, y2, color, fill});
-    core::DrawRectangle(x1, y1, x2, y2, static_cast<uint16_t>(color), fill != 0);
-    return 0;
-}
-
-unsigned int MakeColorValue(int red, int green, int blue) {
-    return core::Rgb565(red, green, blue);
-}
-
-// ---- text ---------------------------------------------------------------
-
-int CreateFontToHandle(const char* face, int size, int thickness, int fontType, int charSet,
-                       int edgeSize, int italic, int reserved1, int reserved2) {
-    Record("CreateFontToHandle",
-           {size, thickness, fontType, charSet, edgeSize, italic, reserved1, reserved2},
-           scripted::OrEmpty(face));
-    return core::CreateFont(size, thickness);
-}
-
-int DrawTextDefaultFont(int x, int y, const char* text, unsigned int color,
-                        unsigned int edgeColor) {
-    Record("DrawTextDefaultFont", {x, y, color, edgeColor}, scripted::OrEmpty(text));
-    return core::DrawText(x, y, text, static_cast<uint16_t>(color), core::kDefaultFont,
-                          static_cast<uint16_t>(edgeColor));
-}
-
-int DrawTextWithFont(int x, int y, const char* text, unsigned int color, int fontHandle,
-                     unsigned int edgeColor, int vertical) {
-    Record("DrawTextWithFont", {x, y, color, fontHandle, edgeColor, vertical},
-           scripted::OrEmpty(text));
-    return core::DrawText(x, y, text, static_cast<uint16_t>(color), fontHandle,
-                          static_cast<uint16_t>(edgeColor));
-}
-
-int DrawFormattedText(int x, int y, unsigned int color, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = core::FormatText(format, args);
-    va_end(args);
-    Record("DrawFormattedText", {x, y, color}, text);
-    return core::DrawText(x, y, text.c_str(), static_cast<uint16_t>(color), core::kDefaultFont, 0);
-}
+// ---- images and text --------------------------------------------------
+// The same as on the real platform (platform/core/calls.cpp); each call is
+// recorded through the hook that Reset sets.
 
 // ---- sound and music ----------------------------------------------------
 
@@ -409,7 +366,7 @@ int LoadSoundToHandle(const char* file, int bufferCount, int reserved) {
         return -1;
     }
     SDL_FreeWAV(samples);
-    S().soundBuffers.push_back(std::clamp(bufferCount, 1, scripted::kMaxSoundBuffers));
+    S().soundBuffers.push_back(std::clamp(bufferCount, 1, kMaxSoundBuffers));
     return static_cast<int>(S().soundBuffers.size());
 }
 

@@ -18,6 +18,8 @@
 
 namespace scripted {
 
+// The keys IsKeyDown answers are Return and Escape; asking for any other
+// key stops the program with a message (a test would otherwise read 0).
 struct FrameInput {
     int padBits = 0;
     bool returnKey = false;

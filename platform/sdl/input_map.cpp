@@ -2,22 +2,27 @@
 
 #include <array>
 
+#include "platform/platform.h"
+
 namespace sdlplatform {
 namespace {
 
-constexpr int kDown = 0x1;
-constexpr int kLeft = 0x2;
-constexpr int kRight = 0x4;
-constexpr int kUp = 0x8;
-constexpr int kFirstButton = 0x10;
+constexpr int kDown = kPadDown;
+constexpr int kLeft = kPadLeft;
+constexpr int kRight = kPadRight;
+constexpr int kUp = kPadUp;
+constexpr int kFirstButton = kPadButton1;
 
 const KeyBinding kKeys[] = {
-    {SDL_SCANCODE_DOWN, kDown}, {SDL_SCANCODE_KP_2, kDown},    {SDL_SCANCODE_LEFT, kLeft},
-    {SDL_SCANCODE_KP_4, kLeft}, {SDL_SCANCODE_RIGHT, kRight},  {SDL_SCANCODE_KP_6, kRight},
-    {SDL_SCANCODE_UP, kUp},     {SDL_SCANCODE_KP_8, kUp},      {SDL_SCANCODE_Z, 0x10},
-    {SDL_SCANCODE_X, 0x20},     {SDL_SCANCODE_C, 0x40},        {SDL_SCANCODE_A, 0x80},
-    {SDL_SCANCODE_S, 0x100},    {SDL_SCANCODE_D, 0x200},       {SDL_SCANCODE_Q, 0x400},
-    {SDL_SCANCODE_W, 0x800},    {SDL_SCANCODE_ESCAPE, 0x1000}, {SDL_SCANCODE_SPACE, 0x2000},
+    {SDL_SCANCODE_DOWN, kDown},          {SDL_SCANCODE_KP_2, kDown},
+    {SDL_SCANCODE_LEFT, kLeft},          {SDL_SCANCODE_KP_4, kLeft},
+    {SDL_SCANCODE_RIGHT, kRight},        {SDL_SCANCODE_KP_6, kRight},
+    {SDL_SCANCODE_UP, kUp},              {SDL_SCANCODE_KP_8, kUp},
+    {SDL_SCANCODE_Z, kPadButton1},       {SDL_SCANCODE_X, kPadButton2},
+    {SDL_SCANCODE_C, kPadButton3},       {SDL_SCANCODE_A, kPadButton4},
+    {SDL_SCANCODE_S, kPadButton5},       {SDL_SCANCODE_D, kPadButton6},
+    {SDL_SCANCODE_Q, kPadButton7},       {SDL_SCANCODE_W, kPadButton8},
+    {SDL_SCANCODE_ESCAPE, kPadButton9},  {SDL_SCANCODE_SPACE, kPadButton10},
 };
 
 const SDL_GameControllerButton kButtonOrder[kControllerButtons] = {

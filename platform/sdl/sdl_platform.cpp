@@ -20,7 +20,7 @@
 #include <string>
 
 #include "platform/core/back_buffer.h"
-#include "platform/core/images.h"
+#include "platform/core/frame_pacing.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/run_log.h"
@@ -87,6 +87,13 @@ void Say(const char* format, ...) {
 std::string WorkingFolder() {
     char dir[4096];
     return getcwd(dir, sizeof dir) != nullptr ? std::string(dir) : std::string("the working folder");
+}
+
+// The high-resolution clock in microseconds (without overflow).
+uint64_t Microseconds() {
+    const uint64_t count = SDL_GetPerformanceCounter();
+    const uint64_t rate = SDL_GetPerformanceFrequency();
+    return count / rate * 1000000 + count % rate * 1000000 / rate;
 }
 
 // SDL's video drivers that draw where no one sees.
@@ -424,6 +431,7 @@ int InitLibrary() {
     g.closed = false;
     g.minimized = false;
     g.unfocused = false;
+    core::ResetFramePacing();
     g.initialized = true;
     return 0;
 }
@@ -458,6 +466,7 @@ int PumpWindowMessages() {
             }
         }
         sdlplatform::PauseAll(false);
+        core::NoteFramePause();
     }
     return g.closed ? 1 : 0;
 }
@@ -469,6 +478,7 @@ int ShutDownLibrary() {
     if (g.initialized) {
         sdlplatform::CloseVideo();
         SDL_Quit();
+        core::Log("%s", core::FramePacingLine().c_str());
         core::Log("FIVE-A-SIDE ended");
     }
     core::LogToNothing();
@@ -489,6 +499,7 @@ int PresentBackBuffer() {
     SDL_RenderClear(g.renderer);
     SDL_RenderCopy(g.renderer, g.texture, nullptr, nullptr);
     SDL_RenderPresent(g.renderer);
+    core::NoteFrameShown(sdlplatform::Microseconds());
     return 0;
 }
 
@@ -540,78 +551,20 @@ int IsKeyDown(int scanCode) {
 }
 
 int GetPadInputBits(int inputType) {
-    // 0x1000 the keyboard, 0x1 the first joypad (0x1001 both).
     int bits = 0;
-    if (inputType & 0x1000) {
+    if (inputType & kPadKeyboard) {
         int count = 0;
         const Uint8* keys = SDL_GetKeyboardState(&count);
         bits |= sdlplatform::KeyboardPadBits(keys, count);
     }
-    if (inputType & 0x1) {
+    if (inputType & kPadFirstJoypad) {
         bits |= sdlplatform::PadBits();
     }
     return bits;
 }
 
-// ---- images -------------------------------------------------------------
-
-int LoadImageToHandle(const char* file, int /*flags*/) {
-    return core::LoadImage(file);
-}
-
-int LoadImageTiles(const char* file, int tileCount, int columns, int rows, int tileWidth,
-                   int tileHeight, int* handles, int /*flags*/) {
-    return core::LoadImageTiles(file, tileCount, columns, rows, tileWidth, tileHeight, handles);
-}
-
-int CreateSubImage(int x, int y, int width, int height, int sourceHandle) {
-    return core::CreateSubImage(x, y, width, height, sourceHandle);
-}
-
-int DrawImageAt(int x, int y, int handle, int transparent) {
-    return core::DrawImage(x, y, handle, transparent != 0, false);
-}
-
-int DrawImageMirrored(int x, int y, int handle, int transparent) {
-    return core::DrawImage(x, y, handle, transparent != 0, true);
-}
-
-int DrawRectangle(int x1, int y1, int x2, int y2, unsigned int color, int fill) {
-    core::DrawRectangle(x1, y1, x2, y2, static_cast<uint16_t>(color), fill != 0);
-    return 0;
-}
-
-unsigned int MakeColorValue(int red, int green, int blue) {
-    return core::Rgb565(red, green, blue);
-}
-
-// ---- text ---------------------------------------------------------------
-
-int CreateFontToHandle(const char* /*face*/, int size, int thickness, int /*fontType*/,
-                       int /*charSet*/, int /*edgeSize*/, int /*italic*/, int /*reserved1*/,
-                       int /*reserved2*/) {
-    return core::CreateFont(size, thickness);
-}
-
-int DrawTextDefaultFont(int x, int y, const char* text, unsigned int color,
-                        unsigned int edgeColor) {
-    return core::DrawText(x, y, text, static_cast<uint16_t>(color), core::kDefaultFont,
-                          static_cast<uint16_t>(edgeColor));
-}
-
-int DrawTextWithFont(int x, int y, const char* text, unsigned int color, int fontHandle,
-                     unsigned int edgeColor, int /*vertical*/) {
-    return core::DrawText(x, y, text, static_cast<uint16_t>(color), fontHandle,
-                          static_cast<uint16_t>(edgeColor));
-}
-
-int DrawFormattedText(int x, int y, unsigned int color, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = core::FormatText(format, args);
-    va_end(args);
-    return core::DrawText(x, y, text.c_str(), static_cast<uint16_t>(color), core::kDefaultFont, 0);
-}
+// ---- images and text --------------------------------------------------
+// The same on every platform: platform/core/calls.cpp.
 
 // ---- sound and music ----------------------------------------------------
 

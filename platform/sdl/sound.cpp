@@ -16,9 +16,8 @@
 namespace sdlplatform {
 namespace {
 
-// Play types: 1 in the background, 3 looping; anything else is
-// played once in the background too (the game never waits for a sound).
-constexpr int kPlayLoop = 3;
+// Play types (platform.h): kPlayLoop loops; kPlayBackground, and anything
+// else, plays once in the background (the game never waits for a sound).
 
 const char* const kSoundFonts[] = {
     "/usr/share/sounds/sf3/default-GM.sf3",
@@ -178,7 +177,7 @@ int LoadSound(const char* file, int bufferCount) {
     }
     Sound s;
     s.chunk = chunk;
-    s.buffers = std::clamp(bufferCount, 1, kMaxBuffers);
+    s.buffers = std::clamp(bufferCount, 1, kMaxSoundBuffers);
     s.firstChannel = g_channels;
     g_channels += s.buffers;
     // Growing keeps what already plays; every channel belongs to one buffer.

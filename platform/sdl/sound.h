@@ -1,6 +1,6 @@
 // Sound effects and music through SDL2_mixer.
 //
-// Each sound handle owns 1..10 playback buffers; a buffer is one mixer
+// Each sound handle owns 1..kMaxSoundBuffers playback buffers; a buffer is one mixer
 // channel kept for it, so a sound can overlap itself that many times.
 // Plays go to the handle's buffers in turn. Music is one Standard MIDI File
 // at a time, through the General MIDI soundfont; a file that is not
@@ -10,12 +10,13 @@
 
 #include <string>
 
+#include "platform/platform.h"
+
 namespace sdlplatform {
 
 constexpr int kSampleRate = 44100;
 // About 23 ms at 44.1 kHz: low enough that a kick is heard with its frame.
 constexpr int kMixerFrames = 1024;
-constexpr int kMaxBuffers = 10;
 
 // Finds the soundfont and opens the audio device; false (logged) when
 // there is no device.

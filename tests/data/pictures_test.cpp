@@ -94,20 +94,35 @@ TEST_P(PictureFiles, DecodeAsTwentyFourBitAtTheSizeOfTheirGrid) {
     EXPECT_EQ(p.h % g.tileH, 0);
 }
 
-TEST_P(PictureFiles, KeyedTilesStandOnAClearBackgroundAndAreNotEmpty) {
+// Each tile the game shows suits the way it is drawn: a keyed tile stands
+// on a clear background and is not empty; an opaque tile is painted edge
+// to edge (a black pixel there would be drawn as a hole of black) and is a
+// picture, not one flat colour.
+TEST_P(PictureFiles, ShownTilesSuitHowTheyAreDrawn) {
     const Grid& g = GetParam();
     Picture p = load(g.file);
     ASSERT_EQ(p.w, g.width);
     const int cols = g.width / g.tileW;
     for (int t : g.mustDraw) {
         int x0 = (t % cols) * g.tileW, y0 = (t / cols) * g.tileH;
-        if (!g.keyed) continue;
         double cov = coverage(p, x0, y0, g.tileW, g.tileH);
-        EXPECT_GT(cov, 0.04) << g.file << " tile " << t << " is (nearly) empty";
-        EXPECT_LT(cov, 0.9) << g.file << " tile " << t << " has no transparent background";
-        for (auto [cx, cy] : {std::pair{0, 0}, {g.tileW - 1, 0}, {0, g.tileH - 1}, {g.tileW - 1, g.tileH - 1}})
-            EXPECT_TRUE(p.at(x0 + cx, y0 + cy).clear())
-                << g.file << " tile " << t << " corner " << cx << "," << cy << " is not transparent";
+        if (!g.keyed) {
+            EXPECT_EQ(cov, 1.0) << g.file << " tile " << t << " has colour-key pixels";
+            bool varied = false;
+            const Rgb first = p.at(x0, y0);
+            for (int y = y0; y < y0 + g.tileH && !varied; ++y)
+                for (int x = x0; x < x0 + g.tileW && !varied; ++x) {
+                    const Rgb c = p.at(x, y);
+                    varied = c.r != first.r || c.g != first.g || c.b != first.b;
+                }
+            EXPECT_TRUE(varied) << g.file << " tile " << t << " is one flat colour";
+        } else {
+            EXPECT_GT(cov, 0.04) << g.file << " tile " << t << " is (nearly) empty";
+            EXPECT_LT(cov, 0.9) << g.file << " tile " << t << " has no transparent background";
+            for (auto [cx, cy] : {std::pair{0, 0}, {g.tileW - 1, 0}, {0, g.tileH - 1}, {g.tileW - 1, g.tileH - 1}})
+                EXPECT_TRUE(p.at(x0 + cx, y0 + cy).clear())
+                    << g.file << " tile " << t << " corner " << cx << "," << cy << " is not transparent";
+        }
     }
 }
 

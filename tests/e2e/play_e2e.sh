@@ -135,6 +135,8 @@ code=$?
 game_pid=""
 [ "$code" -eq 0 ] || fail "exit code $code"
 [ -s "$work/Log.txt" ] || fail "no Log.txt"
+# How evenly the frames came, as measured by the game itself.
+grep "^Frame pacing: " "$work/Log.txt" || fail "no frame pacing in the log"
 
 # A cut music file in the working folder: the match starts silently, the
 # synthesiser says nothing on the terminal, and Escape still ends the game

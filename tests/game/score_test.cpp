@@ -153,6 +153,13 @@ TEST_F(EndOfMatchTest, ALossShowsTheLoseCallInItsColour) {
     RunUntilTitle(1000);
     EXPECT_EQ(sounds, std::vector<long long>{loseSound});
     EXPECT_EQ(resultFrames, 200);
+    // The last result frame's calls: the lose call in its dark red, where
+    // the win call stands.
+    const auto banner = scripted::CallsNamed("DrawTextWithFont");
+    ASSERT_EQ(banner.size(), 1u);
+    EXPECT_EQ(banner[0].text, " YOU LOSE ");
+    EXPECT_EQ(banner[0].args,
+              (std::vector<long long>{30, 80, MakeColorValue(180, 0, 0), bannerFont, 0, 0}));
 }
 
 TEST_F(EndOfMatchTest, TheResultFrameDrawsARedZeroAndTheBanner) {

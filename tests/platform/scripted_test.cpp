@@ -40,8 +40,17 @@ TEST_F(Scripted, ScriptGivesFrameNEntryNMinusOneThenTheHeldInput) {
         EXPECT_EQ(GetPadInputBits(kPadKeyboardAndFirstJoypad), want[frame].pad);
         EXPECT_EQ(IsKeyDown(kScanReturn) != 0, want[frame].ret);
         EXPECT_EQ(IsKeyDown(kScanEscape) != 0, want[frame].esc);
-        EXPECT_EQ(IsKeyDown(44), 0);  // Z: only Return and Escape are scripted keys
         EXPECT_EQ(PumpWindowMessages(), 0);
+    }
+}
+
+// Only Return and Escape are scripted keys: a test that reads another must
+// not pass on a made-up "up".
+TEST(ScriptedDeathTest, AKeyWithNoScriptStopsTheTestLoudly) {
+    scripted::Reset();
+    for (int key : {44, 0, -1, 57}) {
+        EXPECT_DEATH(IsKeyDown(key), "IsKeyDown\\(" + std::to_string(key) + "\\) has no script")
+            << key;
     }
 }
 
@@ -101,6 +110,17 @@ TEST_F(Scripted, RecordsCallsWithArgumentsAndTexts) {
     DrawImageMirrored(7, 8, 78, 0);
     DrawTextDefaultFont(9, 10, "GOAL", 0xffff, 0x1f);
     DrawFormattedText(11, 12, 0x07e0, "%d-%d", 2, 1);
+    // The picture, text and colour calls live in platform_core and are
+    // recorded through its hook, the same way.
+    int tiles[2];
+    LoadImageToHandle("CG\\none.bmp", 0);
+    LoadImageTiles("CG\\none.bmp", 2, 2, 1, 16, 8, tiles, 0);
+    CreateSubImage(1, 2, 3, 4, 5);
+    scripted::SetClock(500);
+    CreateFontToHandle(nullptr, 50, 3, -1, -1, -1, 0, -1, -1);
+    DrawTextWithFont(13, 14, "WIN", 0xf800, 1, 0xffff, 0);
+    DrawTextDefaultFont(15, 16, nullptr, 0xffff, 0);
+    EXPECT_EQ(MakeColorValue(255, 0, 0), 0xf800u);  // a computation, not recorded
     PlaySoundHandle(3, 1, 1);
     PlayMusicFile("BGM\\title.mid", 3);
     StopMusicFile();
@@ -120,6 +140,12 @@ TEST_F(Scripted, RecordsCallsWithArgumentsAndTexts) {
         {"DrawImageMirrored", {7, 8, 78, 0}, ""},
         {"DrawTextDefaultFont", {9, 10, 0xffff, 0x1f}, "GOAL"},
         {"DrawFormattedText", {11, 12, 0x07e0}, "2-1"},
+        {"LoadImageToHandle", {0}, "CG\\none.bmp"},
+        {"LoadImageTiles", {2, 2, 1, 16, 8, 0}, "CG\\none.bmp"},
+        {"CreateSubImage", {1, 2, 3, 4, 5}, ""},
+        {"CreateFontToHandle", {50, 3, -1, -1, -1, 0, -1, -1}, ""},
+        {"DrawTextWithFont", {13, 14, 0xf800, 1, 0xffff, 0}, "WIN"},
+        {"DrawTextDefaultFont", {15, 16, 0xffff, 0}, ""},
         {"PlaySoundHandle", {3, 1, 1}, ""},
         {"PlayMusicFile", {3}, "BGM\\title.mid"},
         {"StopMusicFile", {}, ""},
@@ -134,6 +160,8 @@ TEST_F(Scripted, RecordsCallsWithArgumentsAndTexts) {
         EXPECT_EQ(calls[i].text, want[i].text) << want[i].name;
     }
     EXPECT_EQ(scripted::CallsNamed("DrawImageAt").size(), 1u);
+    EXPECT_EQ(scripted::CallsNamed("CreateSubImage")[0].time, 0u);
+    EXPECT_EQ(scripted::CallsNamed("CreateFontToHandle")[0].time, 500u);
     scripted::ClearCalls();
     EXPECT_TRUE(scripted::Calls().empty());
 }

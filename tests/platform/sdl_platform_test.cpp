@@ -58,7 +58,7 @@ TEST_F(RealPlatform, StartsHeadlessAndLogsWhatItFound) {
     std::string log = Log();
     for (const char* fact : {"SDL 2.", "Video: driver dummy", "renderer", "display 1024 x 768",
                              "full screen 1024 x 768, scale 3", "Font: /", "Soundfont: /",
-                             "Audio: driver dummy", "ended"}) {
+                             "Audio: driver dummy", "Frame pacing: 1 frame shown", "ended"}) {
         EXPECT_NE(log.find(fact), std::string::npos) << fact << " not in:\n" << log;
     }
 }

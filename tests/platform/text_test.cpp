@@ -67,8 +67,11 @@ TEST(Cp932, ConvertsToUtf8) {
     for (const Case& c : cases) {
         EXPECT_EQ(core::Cp932ToUtf8(c.cp932), c.utf8);
     }
-    // A lone lead byte must not crash or run past the end.
-    EXPECT_NO_FATAL_FAILURE(core::Cp932ToUtf8("AB\x83"));
+    // A lead byte with no second byte at the end is left out: the text is
+    // kept up to it and nothing past the end is read.
+    EXPECT_EQ(core::Cp932ToUtf8("AB\x83"), "AB");
+    EXPECT_EQ(core::Cp932ToUtf8("\x83"), "");
+    EXPECT_EQ(core::Cp932ToUtf8("\x83\x54\x83"), "\xe3\x82\xb5");
 }
 
 TEST_F(Text, ShiftJisTextDrawsInsideItsLine) {
