@@ -117,9 +117,12 @@ std::shared_ptr<const Picture> LoadPicture(const char* file) {
     std::string path = ResolvePath(file);
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (rw == nullptr) {
-        Log("Missing picture '%s' (looked for %s in the working directory and in %s). "
-            "What to do: start the game from its data folder, or reinstall its data.",
-            file, path.c_str(), ExecutableDir().c_str());
+        if (DataMissing(file)) {
+            SayDataMissing(file);
+        } else {
+            Log("Picture '%s' cannot be opened: %s. What to do: check the file's permissions.",
+                file, SDL_GetError());
+        }
         return nullptr;
     }
     if (!HeaderLooksSane(rw, file)) {

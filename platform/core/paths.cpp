@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+
+#include "platform/core/run_log.h"
 
 namespace core {
 namespace {
@@ -45,6 +48,54 @@ std::string ResolvePath(const char* name) {
         }
     }
     return relative;
+}
+
+namespace {
+
+bool g_terminal = false;
+bool g_said = false;
+
+std::string WorkingDir() {
+    char dir[PATH_MAX];
+    return getcwd(dir, sizeof dir) != nullptr ? std::string(dir) : std::string(".");
+}
+
+}  // namespace
+
+bool DataMissing(const char* name) {
+    if (name == nullptr || *name == '\0') {
+        return false;
+    }
+    return !Exists(ResolvePath(name));
+}
+
+void SayDataMissing(const char* name) {
+    const std::string relative = ResolvePath(name);
+    const std::string here = WorkingDir();
+    const std::string& beside = ExecutableDir();
+    const std::string where =
+        beside.empty() || beside == here
+            ? "is not in " + here + " (the working folder)"
+            : "is neither in " + here + " (the working folder) nor in " + beside +
+                  " (the program's folder)";
+    const char* whatToDo =
+        "What to do: start the game from the folder that holds CG, Sound and s_music.mid, or "
+        "build it again so that they are copied beside it.";
+    Log("The game's data is missing: '%s' (%s) %s.%s%s", name, relative.c_str(), where.c_str(),
+        g_said ? "" : " ", g_said ? "" : whatToDo);
+    if (g_terminal && !g_said) {
+        std::fprintf(stderr, "FIVE-A-SIDE: the game's data is missing: %s %s (see Log.txt). %s\n",
+                     relative.c_str(), where.c_str(), whatToDo);
+    }
+    g_said = true;
+}
+
+void TellMissingDataOnTerminal(bool on) {
+    g_terminal = on;
+}
+
+void ResetDataMissing() {
+    g_said = false;
 }
 
 }  // namespace core

@@ -21,6 +21,7 @@
 
 #include "platform/core/back_buffer.h"
 #include "platform/core/frame_pacing.h"
+#include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/run_log.h"
@@ -384,8 +385,15 @@ int InitLibrary() {
     SDL_version linked;
     SDL_VERSION(&compiled);
     SDL_GetVersion(&linked);
-    core::Log("FIVE-A-SIDE starting: SDL %d.%d.%d (built with %d.%d.%d)", linked.major,
-              linked.minor, linked.patch, compiled.major, compiled.minor, compiled.patch);
+    DateTimeRecord now{};
+    GetLocalDateTime(&now);
+    core::Log("FIVE-A-SIDE %s starting %04d-%02d-%02d %02d:%02d:%02d: SDL %d.%d.%d (built with "
+              "%d.%d.%d)",
+              FIVEASIDE_VERSION, now.year, now.month, now.day, now.hour, now.minute, now.second,
+              linked.major, linked.minor, linked.patch, compiled.major, compiled.minor,
+              compiled.patch);
+    core::TellMissingDataOnTerminal(true);
+    core::ResetDataMissing();
     if (lock == sdlplatform::InstanceLock::Unavailable) {
         core::Log("Cannot use the lock file %s (%s): a second copy will not be stopped.",
                   lockPath.c_str(), lockFault.c_str());
@@ -426,6 +434,9 @@ int InitLibrary() {
         core::Log("No joypads (%s): the keyboard still works.", SDL_GetError());
     }
     sdlplatform::OpenFirstPad();
+    if (g.controller == nullptr && g.joystick == nullptr) {
+        core::Log("Joypad: none found; the keyboard plays (a joypad plugged in later is used).");
+    }
     core::InitText();
     sdlplatform::OpenAudio();
     g.closed = false;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/core/midi_check.h"
@@ -90,7 +92,14 @@ void FindSoundFont() {
     }
     // Before Mix_OpenAudio, or FluidSynth keeps its built-in choice.
     Mix_SetSoundFonts(g_soundFont.c_str());
-    core::Log("Soundfont: %s", g_soundFont.c_str());
+    // Debian's default soundfont is a link (through the alternatives): name
+    // the file that is really played.
+    char real[PATH_MAX];
+    if (realpath(g_soundFont.c_str(), real) != nullptr && g_soundFont != real) {
+        core::Log("Soundfont: %s (the file %s)", g_soundFont.c_str(), real);
+    } else {
+        core::Log("Soundfont: %s", g_soundFont.c_str());
+    }
 }
 
 Sound* Find(int handle) {
@@ -168,6 +177,10 @@ int LoadSound(const char* file, int bufferCount) {
     }
     std::string path = core::ResolvePath(file);
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr && core::DataMissing(file)) {
+        core::SayDataMissing(file);
+        return -1;
+    }
     if (chunk == nullptr) {
         core::Log(
             "Sound '%s' could not be loaded (%s): it stays silent. What to do: start the "
@@ -209,6 +222,10 @@ int PlayMusic(const char* file, int playType) {
     }
     StopMusic();
     std::string path = core::ResolvePath(file);
+    if (core::DataMissing(file)) {
+        core::SayDataMissing(file);
+        return -1;
+    }
     std::string fault;
     if (!core::ReadMidiFile(path, &g_musicBytes, &fault)) {
         g_musicBytes.clear();

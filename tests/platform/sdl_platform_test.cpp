@@ -10,10 +10,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -61,6 +63,72 @@ TEST_F(RealPlatform, StartsHeadlessAndLogsWhatItFound) {
                              "Audio: driver dummy", "Frame pacing: 1 frame shown", "ended"}) {
         EXPECT_NE(log.find(fact), std::string::npos) << fact << " not in:\n" << log;
     }
+}
+
+// The log starts with the game's version and the date, says whether a
+// joypad was found and names the soundfont's real file.
+TEST_F(RealPlatform, TheLogStartsWithVersionAndDateAndNamesJoypadAndSoundfont) {
+    ASSERT_EQ(InitLibrary(), 0);
+    std::string soundFont = sdlplatform::SoundFont();
+    ShutDownLibrary();
+    std::string log = Log();
+    std::string first = log.substr(0, log.find('\n'));
+    EXPECT_TRUE(std::regex_match(
+        first, std::regex(R"(FIVE-A-SIDE 1\.01 starting 20\d\d-\d\d-\d\d \d\d:\d\d:\d\d: SDL 2\..*)")))
+        << first;
+    EXPECT_NE(log.find("Joypad: none found; the keyboard plays"), std::string::npos) << log;
+    ASSERT_FALSE(soundFont.empty()) << log;
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(soundFont.c_str(), real), nullptr);
+    std::string named = "Soundfont: " + soundFont;
+    if (soundFont != real) {
+        named += std::string(" (the file ") + real + ")";
+    }
+    EXPECT_NE(log.find(named + "\n"), std::string::npos) << named << " not in:\n" << log;
+
+    // A joypad there from the start is named.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    ASSERT_EQ(InitLibrary(), 0);
+    ShutDownLibrary();
+    SDL_JoystickDetachVirtual(device);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    EXPECT_NE(Log().find("(game controller)"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("Joypad: none found"), std::string::npos) << Log();
+}
+
+// With the data missing, the terminal hears it once, with the folders
+// searched and what to do; the log names every file.
+TEST_F(RealPlatform, MissingDataIsSaidOnceOnTheTerminal) {
+    ASSERT_EQ(InitLibrary(), 0);
+    testing::internal::CaptureStderr();
+    int tiles[21];
+    EXPECT_EQ(LoadImageToHandle("CG\\sora.bmp", 0), -1);
+    EXPECT_EQ(LoadImageTiles("CG\\kazu.bmp", 21, 10, 3, 16, 16, tiles, 0), -1);
+    EXPECT_EQ(LoadSoundToHandle("Sound\\GOAL_VOICE.wav", 3, -1), -1);
+    EXPECT_EQ(PlayMusicFile("s_music.mid", kPlayLoop), -1);
+    std::string said = testing::internal::GetCapturedStderr();
+    ShutDownLibrary();
+    char exe[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
+    std::string exeDir(exe);
+    exeDir = exeDir.substr(0, exeDir.rfind('/'));
+    EXPECT_EQ(said, "FIVE-A-SIDE: the game's data is missing: CG/sora.bmp is neither in " +
+                        dir_.path() + " (the working folder) nor in " + exeDir +
+                        " (the program's folder) (see Log.txt). What to do: start the game from "
+                        "the folder that holds CG, Sound and s_music.mid, or build it again so "
+                        "that they are copied beside it.\n");
+    for (const char* file : {"CG\\sora.bmp", "CG\\kazu.bmp", "Sound\\GOAL_VOICE.wav", "s_music.mid"}) {
+        EXPECT_NE(Log().find(std::string("The game's data is missing: '") + file + "'"),
+                  std::string::npos)
+            << file << " not in:\n" << Log();
+    }
+    // A new run says it again.
+    ASSERT_EQ(InitLibrary(), 0);
+    testing::internal::CaptureStderr();
+    LoadImageToHandle("CG\\sora.bmp", 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(RealPlatform, WindowedModeIsTwiceTheSize) {

@@ -33,7 +33,81 @@ int RunHelper() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs the helper with `how` ("try"), as the given user (-1: this one) in
+// the given folder ("": this one); gives its exit code and what it said on
+// stderr.
+int RunHelperSaying(std::string* said, int uid = -1, const std::string& folder = "") {
+    int err[2];
+    if (pipe(err) != 0) {
+        return -1;
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(err[1], 2);
+        close(err[0]);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) {
+            _exit(126);
+        }
+        if (uid >= 0 && (setgid(static_cast<gid_t>(uid)) != 0 || setuid(static_cast<uid_t>(uid)) != 0)) {
+            _exit(126);
+        }
+        execl(INSTANCE_HELPER, INSTANCE_HELPER, "try", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(err[1]);
+    said->clear();
+    char buf[512];
+    ssize_t n;
+    while ((n = read(err[0], buf, sizeof buf)) > 0) {
+        said->append(buf, static_cast<size_t>(n));
+    }
+    close(err[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
 using SingleInstance = OwnFolderTest;
+
+// The second copy says on the terminal that the game already runs, naming
+// the game once.
+TEST_F(SingleInstance, TheSecondCopySaysSoNamingTheGameOnce) {
+    ASSERT_EQ(InitLibrary(), 0);
+    std::string said;
+    EXPECT_EQ(RunHelperSaying(&said), 1);
+    EXPECT_EQ(said.rfind("FIVE-A-SIDE: already running (", 0), 0u) << said;
+    EXPECT_EQ(Count(said, "FIVE-A-SIDE"), 1u) << said;
+    EXPECT_NE(said.find("What to do: switch to the running game, or close it first."),
+              std::string::npos)
+        << said;
+}
+
+// A working folder the player cannot write in: the game runs without its
+// log and says so on the terminal.
+TEST_F(SingleInstance, AWorkingFolderThatCannotBeWrittenIsSaid) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to run the game as another user";
+    }
+    testfiles::TempDir folder;
+    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);  // root's: others may only read it
+    setenv("FIVEASIDE_LOCK_FILE", (folder.path() + "/lock").c_str(), 1);
+    std::string said;
+    EXPECT_EQ(RunHelperSaying(&said, 65534, folder.path()), 0) << said;
+    EXPECT_NE(said.find("FIVE-A-SIDE: cannot write Log.txt in " + folder.path() +
+                        " (Permission denied): the game runs without its log."),
+              std::string::npos)
+        << said;
+    EXPECT_NE(access((folder.path() + "/Log.txt").c_str(), F_OK), 0);
+    setenv("FIVEASIDE_LOCK_FILE", (dir_.path() + "/lock").c_str(), 1);
+}
 
 TEST_F(SingleInstance, SecondCopyFailsUntilTheFirstShutsDown) {
     ASSERT_EQ(RunHelper(), 0) << "alone, a copy starts";
@@ -48,7 +122,7 @@ TEST_F(SingleInstance, SecondCopyFailsUntilTheFirstShutsDown) {
     std::ifstream after(dir_.path() + "/Log.txt");
     std::stringstream all;
     all << after.rdbuf();
-    EXPECT_EQ(all.str().rfind("FIVE-A-SIDE starting", 0), 0u) << all.str();
+    EXPECT_EQ(all.str().rfind("FIVE-A-SIDE 1.01 starting", 0), 0u) << all.str();
     EXPECT_NE(all.str().find("Video: "), std::string::npos) << all.str();
     EXPECT_NE(all.str().find("already running"), std::string::npos) << all.str();
     EXPECT_NE(all.str().find("FIVE-A-SIDE ended"), std::string::npos) << all.str();
