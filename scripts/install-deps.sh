@@ -6,7 +6,7 @@ set -eu
 what=${1:-test}
 
 play_pkgs="build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-libfontconfig-dev fonts-vlgothic timgm6mb-soundfont"
+libfontconfig-dev fonts-vlgothic fonts-mplus timgm6mb-soundfont"
 test_pkgs="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick"
 
 pkgs=$play_pkgs

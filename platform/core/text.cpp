@@ -51,6 +51,7 @@ struct OpenFont {
     int size;
     bool bold;
     TTF_Font* font;
+    int lift = 0;  // rows cut from the top so the em square starts at the text's top
 };
 
 struct CacheEntry {
@@ -61,6 +62,7 @@ struct CacheEntry {
 bool g_started = false;
 bool g_usable = false;
 std::string g_fontFile;
+std::string g_largeFontFile;  // the face of large texts (banners)
 std::vector<OpenFont> g_open;   // kept open across ReleaseFonts
 std::vector<size_t> g_handles;  // handle h -> g_open[g_handles[h - 1]]
 size_t g_default = 0;           // g_open index of the default font
@@ -102,6 +104,53 @@ std::string FindFontFile() {
     return file;
 }
 
+// Large texts (the banners) are drawn in a heavy face that is monospaced
+// like the default one, a half-width letter half its height: M+ 1 Code Bold
+// (fonts-mplus). Without it they are drawn in the default face, emboldened.
+// FIVEASIDE_LARGE_FONT names a file instead; FIVEASIDE_FONT alone names the
+// file of every text.
+constexpr int kLargeFontSize = 32;
+constexpr const char* kLargeFace = "M PLUS 1 Code:bold";
+// A face's em square sits this far below its ascent line (0.88 of the size).
+constexpr int kEmTopPercent = 88;
+
+std::string FindLargeFontFile() {
+    if (const char* forced = std::getenv("FIVEASIDE_LARGE_FONT"); forced != nullptr && *forced) {
+        return forced;
+    }
+    if (const char* forced = std::getenv("FIVEASIDE_FONT"); forced != nullptr && *forced) {
+        return forced;
+    }
+    std::string file;
+    if (!FcInit()) {
+        return file;
+    }
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kLargeFace));
+    if (pattern != nullptr) {
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        if (match != nullptr) {
+            FcChar8* path = nullptr;
+            FcChar8* family = nullptr;
+            int weight = 0;
+            // fontconfig always offers something: take only the face asked for.
+            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+                FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch &&
+                FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>("M PLUS 1 Code")) == 0 &&
+                weight >= FC_WEIGHT_BOLD) {
+                file = reinterpret_cast<const char*>(path);
+            }
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    FcFini();
+    return file;
+}
+
 // Index into g_open of the font of that size, opened on first use; -1 on failure.
 long OpenSize(int size, bool bold) {
     for (size_t i = 0; i < g_open.size(); ++i) {
@@ -109,17 +158,22 @@ long OpenSize(int size, bool bold) {
             return static_cast<long>(i);
         }
     }
-    TTF_Font* font = TTF_OpenFont(g_fontFile.c_str(), size);
+    const bool large = size >= kLargeFontSize;
+    const bool ownFace = large && !g_largeFontFile.empty();
+    const std::string& file = ownFace ? g_largeFontFile : g_fontFile;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
     if (font == nullptr) {
-        Log("Font '%s' at %d px could not be opened: %s.", g_fontFile.c_str(), size,
-            TTF_GetError());
+        Log("Font '%s' at %d px could not be opened: %s.", file.c_str(), size, TTF_GetError());
         return -1;
     }
     TTF_SetFontHinting(font, TTF_HINTING_MONO);
-    if (bold) {
+    if (bold || (large && !ownFace)) {
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }
-    g_open.push_back(OpenFont{size, bold, font});
+    // A face with a tall ascent is lifted so its letters stand in the same
+    // box as the default face's.
+    const int lift = std::max(0, TTF_FontAscent(font) - (size * kEmTopPercent + 50) / 100);
+    g_open.push_back(OpenFont{size, bold, font, ownFace ? lift : 0});
     return static_cast<long>(g_open.size() - 1);
 }
 
@@ -143,6 +197,9 @@ void AddLineRuns(SDL_Surface* surface, int top, Rendered* out) {
     const int height = std::min(surface->h, kMaxTextExtent - top);
     SDL_LockSurface(surface);
     for (int y = 0; y < height; ++y) {
+        if (top + y < 0) {
+            continue;  // above the text's top: cut off by the face's lift
+        }
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(surface->pixels) +
                                               static_cast<ptrdiff_t>(y) * surface->pitch);
@@ -187,11 +244,12 @@ std::string FittingPart(TTF_Font* font, const std::string& line) {
     return part;
 }
 
-Rendered Render(TTF_Font* font, const char* text) {
+Rendered Render(const OpenFont& open, const char* text) {
+    TTF_Font* font = open.font;
     Rendered out;
     std::string utf8 = Cp932ToUtf8(text);
     int lineSkip = TTF_FontLineSkip(font);
-    int top = 0;
+    int top = -open.lift;
     size_t begin = 0;
     while (top < kMaxTextExtent) {
         size_t end = utf8.find('\n', begin);
@@ -279,7 +337,7 @@ Rendered& Cached(long fontIndex, const char* text) {
         g_cache.erase(g_lru.back().key);
         g_lru.pop_back();
     }
-    g_lru.push_front(CacheEntry{key, Render(g_open[static_cast<size_t>(fontIndex)].font, text)});
+    g_lru.push_front(CacheEntry{key, Render(g_open[static_cast<size_t>(fontIndex)], text)});
     g_cache.emplace(key, g_lru.begin());
     return g_lru.front().rendered;
 }
@@ -321,6 +379,7 @@ bool InitText() {
         return false;
     }
     g_fontFile = FindFontFile();
+    g_largeFontFile = FindLargeFontFile();
     if (g_fontFile.empty()) {
         Log("No Japanese font found: texts are not drawn. "
             "What to do: install fonts-vlgothic (apt-get install fonts-vlgothic).");
@@ -334,7 +393,9 @@ bool InitText() {
     }
     g_default = static_cast<size_t>(index);
     g_usable = true;
-    Log("Font: %s", g_fontFile.c_str());
+    Log("Font: %s; large texts: %s", g_fontFile.c_str(),
+        g_largeFontFile.empty() ? "the same, emboldened (fonts-mplus has a better one)"
+                                : g_largeFontFile.c_str());
     return true;
 }
 
@@ -432,6 +493,7 @@ void ShutDownText() {
     g_started = false;
     g_usable = false;
     g_fontFile.clear();
+    g_largeFontFile.clear();
 }
 
 }  // namespace core

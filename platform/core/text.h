@@ -1,5 +1,7 @@
 // Text in the back buffer, through SDL2_ttf and the Japanese font that
 // fontconfig finds (lang=ja; FIVEASIDE_FONT=/path/font.ttf overrides it).
+// Texts of 32 pixels and more (the banners) take a heavy face of the same
+// widths, M+ 1 Code Bold (FIVEASIDE_LARGE_FONT overrides it).
 //
 // The game's texts are code page 932 (Shift-JIS) bytes; they are turned into
 // UTF-8 only here. Glyphs are rendered without smoothing, so text is crisp

@@ -161,6 +161,38 @@ void normalise(Sound& snd, double targetRms, double peakLimit) {
     for (double& v : snd.s) v *= g;
 }
 
+void limit(Sound& snd, double ceiling, double attack, double release) {
+    const std::size_t n = snd.s.size();
+    if (n == 0) return;
+    const long a = std::max(1L, std::lround(attack * kRate));
+    std::vector<double> need(n), held(n), gain(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        double v = std::fabs(snd.s[i]);
+        need[i] = v > ceiling ? ceiling / v : 1.0;
+    }
+    // The least gain within `a` samples either side, then its average over
+    // the same span: never more than any peak in reach needs.
+    for (long i = 0; i < static_cast<long>(n); ++i) {
+        double g = 1.0;
+        for (long j = std::max(0L, i - a); j <= std::min(static_cast<long>(n) - 1, i + a); ++j)
+            g = std::min(g, need[static_cast<std::size_t>(j)]);
+        held[static_cast<std::size_t>(i)] = g;
+    }
+    for (long i = 0; i < static_cast<long>(n); ++i) {
+        double sum = 0;
+        long count = 0;
+        for (long j = i - a; j <= i + a; ++j, ++count)
+            sum += (j < 0 || j >= static_cast<long>(n)) ? 1.0 : held[static_cast<std::size_t>(j)];
+        gain[static_cast<std::size_t>(i)] = sum / static_cast<double>(count);
+    }
+    const double back = 1.0 - std::exp(-1.0 / (release * kRate));
+    double g = gain[0];
+    for (std::size_t i = 0; i < n; ++i) {
+        g = std::min(gain[i], g + (1.0 - g) * back);
+        snd.s[i] *= g;
+    }
+}
+
 Sound withEcho(const Sound& dry) {
     struct Tap {
         double delay, gain;

@@ -45,6 +45,10 @@ void trimSilence(Sound& snd, double threshold);
 void fadeEnds(Sound& snd, double inSeconds, double outSeconds);
 // Scales to a common loudness: RMS toward target, peak never above peakLimit.
 void normalise(Sound& snd, double targetRms, double peakLimit);
+// Holds every sample within +-ceiling: the gain each peak needs is eased in
+// over `attack` seconds before it and let go over `release` after, so the
+// loud parts come down without clicks or a pumping tail.
+void limit(Sound& snd, double ceiling, double attack, double release);
 // A stadium PA: a couple of late, darker echoes.
 Sound withEcho(const Sound& dry);
 

@@ -222,14 +222,17 @@ Image drawFace(const FaceDef& d, std::uint32_t seed) {
     Image img(kFaceSize, kFaceSize);
     const Skin& sk = kSkins[d.skin];
     const Mask head = headMask(d.jaw);
-    // Skin, lit from the upper right front, shaded at the back and under the jaw.
+    // Skin, lit from above (the floodlights stand on both sides, so a face
+    // turned either way is lit alike): the brow and cheekbones catch the
+    // light, the jaw and the neck are in shade.
     for (int y = 0; y < kFaceSize; ++y)
         for (int x = 0; x < kFaceSize; ++x) {
             if (!head.at(x, y)) continue;
             Rgb c = sk.base;
             if (y >= 15) c = (y == 15 || x == 7) ? sk.dark : mix(sk.base, sk.dark, 0.5);
-            else if (x <= 4 || !head.at(x - 1, y) || !head.at(x, y + 1)) c = sk.dark;
-            else if (x >= 11 && x <= 16 && y >= 2 && y <= 5) c = sk.light;
+            else if (!head.at(x, y + 1) || (y >= 11 && (!head.at(x - 1, y) || !head.at(x + 1, y))))
+                c = sk.dark;
+            else if (x >= 8 && x <= 15 && y >= 2 && y <= 4) c = sk.light;
             else if (x >= 14 && y == 10) c = sk.light;
             img.set(x, y, c);
         }
@@ -276,14 +279,15 @@ Image drawFace(const FaceDef& d, std::uint32_t seed) {
         for (int x = 0; x < kFaceSize; ++x) {
             if (!hm.at(x, y)) continue;
             Rgb c = hair;
-            bool edgeBelow = !hm.at(x, y + 1), edgeBack = !hm.at(x - 1, y);
+            // Lit on top, in shade along its lower edge, either side alike.
+            bool edgeBelow = !hm.at(x, y + 1);
             bool edgeTop = !hm.at(x, y - 1);
             if (shortHair) c = mix(sk.dark, hair, 0.55);
-            else if (edgeBelow || edgeBack) c = shade(hair, 0.72);
+            else if (edgeBelow) c = shade(hair, 0.72);
             else if (edgeTop || ((hash2(x, y, seed + 7) % 5) == 0 && y < 8)) c = shade(hair, 1.25);
             // Tight curls: a regular sprinkle of lit and shaded pixels.
             bool curly = d.hair == Hair::Afro || d.hair == Hair::Curly;
-            if (curly && !edgeBelow && !edgeBack) {
+            if (curly && !edgeBelow) {
                 if ((x + 2 * y) % 5 == 0) c = shade(hair, d.hairColour == 0 ? 1.3 : 1.2);
                 else if ((x + 2 * y) % 5 == 2) c = shade(hair, 0.8);
             }

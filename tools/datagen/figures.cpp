@@ -8,17 +8,18 @@ namespace datagen {
 
 namespace {
 
+// Every kit covers the skin: long sleeves and gloves, socks pulled up over
+// the knee; only the face shows, and it comes in every skin tone.
 struct Kit {
-    Rgb shirt, trim, shorts, socks, sockTop, boots, hands;
-    bool gloves = false;
-    Rgb knees{226, 172, 128};
+    Rgb shirt, trim, shorts, socks, sockTop, boots, gloves;
+    bool keeper = false;  // a keeper's gloves are bigger
 };
 
 // Human team: blue and white. Computer: red and black. Keepers: green, yellow.
 const Kit kHumanKit{{36, 104, 228}, {250, 250, 255}, {244, 244, 250}, {36, 104, 228},
-                    {250, 250, 255}, {54, 50, 62}, {226, 172, 128}};
+                    {250, 250, 255}, {54, 50, 62}, {28, 42, 104}};
 const Kit kComputerKit{{226, 44, 44}, {255, 236, 120}, {62, 60, 76}, {226, 44, 44},
-                       {250, 250, 255}, {54, 50, 62}, {226, 172, 128}};
+                       {250, 250, 255}, {54, 50, 62}, {44, 40, 52}};
 const Kit kLeftKeeperKit{{46, 178, 74}, {20, 90, 40}, {56, 56, 70}, {46, 178, 74},
                          {20, 90, 40}, {54, 50, 62}, {255, 150, 40}, true};
 const Kit kRightKeeperKit{{252, 206, 40}, {40, 52, 130}, {40, 52, 130}, {252, 206, 40},
@@ -42,18 +43,19 @@ struct Pose {
     double lean = 0;  // how far the hips sit behind the shoulders
 };
 
-// Light falls from the upper left: the top-left rim of a part is lit, the
-// bottom-right rim is in shade.
+// The floodlights stand on both sides and high up: the top rim of a part is
+// lit and its bottom rim in shade, the same whichever way the figure faces,
+// so a team drawn mirrored is lit like the other.
 Rgb cel(const Mask& m, int x, int y, Rgb base) {
-    bool lit = !m.at(x - 1, y) || !m.at(x, y - 1);
-    bool dark = !m.at(x + 1, y) || !m.at(x, y + 1);
+    bool lit = !m.at(x, y - 1);
+    bool dark = !m.at(x, y + 1);
     if (dark && !lit) return shade(base, 0.72);
     if (lit && !dark) return shade(base, 1.22);
     return base;
 }
 
 Rgb flat(const Mask& m, int x, int y, Rgb base) {
-    return (!m.at(x + 1, y) || !m.at(x, y + 1)) ? shade(base, 0.78) : base;
+    return !m.at(x, y + 1) ? shade(base, 0.78) : base;
 }
 
 class Figure {
@@ -80,15 +82,15 @@ private:
         sleeve.capsule(a.x, a.y, b.x, b.y, 1.55);
         sleeve.capsule(b.x, b.y, c.x, c.y, 1.35);
         Mask hand = mask();
-        double hr = kit_.gloves ? 2.0 : 1.6;
+        double hr = kit_.keeper ? 2.0 : 1.6;
         hand.ellipse(c.x, c.y, hr, hr);
         Mask all = sleeve;
         all.add(hand);
-        Rgb shirt = shade(kit_.shirt, tone), skin = shade(kit_.hands, tone);
+        Rgb shirt = shade(kit_.shirt, tone), glove = shade(kit_.gloves, tone);
         Rgb cuff = shade(kit_.trim, tone);
         double bx = b.x, by = b.y, dx = c.x - b.x, dy = c.y - b.y, len2 = dx * dx + dy * dy;
         paintPart(tile_, all, [&](int x, int y) {
-            if (hand.at(x, y)) return cel(hand, x, y, skin);
+            if (hand.at(x, y)) return cel(hand, x, y, glove);
             double t = ((x + 0.5 - bx) * dx + (y + 0.5 - by) * dy) / len2;
             if (t > 0.62) return flat(all, x, y, cuff);
             return cel(all, x, y, shirt);
@@ -108,18 +110,17 @@ private:
         all.add(boot);
         Rgb shorts = shade(kit_.shorts, tone), socks = shade(kit_.socks, tone);
         Rgb sockTop = shade(kit_.sockTop, tone), boots = shade(kit_.boots, tone);
-        Rgb knee = shade(kit_.knees, tone);
         auto along = [](P from, P to, int x, int y) {
             double dx = to.x - from.x, dy = to.y - from.y;
             return ((x + 0.5 - from.x) * dx + (y + 0.5 - from.y) * dy) / (dx * dx + dy * dy);
         };
         paintPart(tile_, all, [&](int x, int y) {
             if (boot.at(x, y)) return cel(boot, x, y, boots);
-            double up = along(h, k, x, y), down = along(k, a, x, y);
-            // Shorts to mid-thigh, a bare knee, socks pulled up to it.
+            double up = along(h, k, x, y);
+            // Shorts to mid-thigh, then the socks, pulled up over the knee,
+            // with a band at their top.
             if (thigh.at(x, y) && up < 0.62) return cel(all, x, y, shorts);
-            if (down < 0.08) return cel(all, x, y, knee);
-            if (down < 0.32) return flat(all, x, y, sockTop);
+            if (thigh.at(x, y) && up < 0.8 && !shin.at(x, y)) return flat(all, x, y, sockTop);
             return cel(all, x, y, socks);
         }, kInk);
     }

@@ -1,5 +1,6 @@
 // The big pictures: the stadium behind the match, the pitch strip, and the
 // title screen.
+#include <algorithm>
 #include <cmath>
 
 #include "art.h"
@@ -64,8 +65,20 @@ void drawFloodlight(Image& img, int x, int top, int bottom) {
         }
 }
 
+// How a block of the crowd is lit and how far it fades into the haze of
+// the floodlights: the far tiers are calm, so what is drawn over them reads.
+struct CrowdTone {
+    double light;
+    Rgb haze;
+    double shirt, skin, hair;  // how much of each goes into the haze
+    Rgb seats, step;
+};
+
+const CrowdTone kSunlitTone{1.0, {84, 94, 138}, 0.5, 0.42, 0.4, {40, 52, 96}, {62, 74, 118}};
+const CrowdTone kShadedTone{0.68, {84, 94, 138}, 0.5, 0.42, 0.4, {27, 35, 65}, {42, 50, 80}};
+
 // One row of fans, their heads at y.
-void drawCrowdRow(Image& img, int y, int offset, double light, Rng& rng) {
+void drawCrowdRow(Image& img, int y, int offset, const CrowdTone& tone, Rng& rng) {
     static const Rgb shirts[] = {{36, 104, 228}, {36, 104, 228}, {226, 44, 44}, {226, 44, 44},
                                  {250, 250, 250}, {255, 214, 40}, {60, 60, 74},  {90, 200, 110},
                                  {250, 140, 40},  {120, 180, 250}};
@@ -73,13 +86,13 @@ void drawCrowdRow(Image& img, int y, int offset, double light, Rng& rng) {
                                 {176, 110, 70},  {122, 76, 50}};
     static const Rgb hairs[] = {{44, 36, 42}, {100, 60, 34}, {160, 104, 52}, {246, 206, 92},
                                 {218, 104, 40}};
+    const double light = tone.light;
     for (int x = offset - 4; x < img.width(); x += 5) {
         if (rng.below(23) == 0) continue;  // an empty seat
         // Muted toward the seats, so the players in front stand out.
-        const Rgb haze{84, 94, 138};
-        Rgb shirt = mix(shade(shirts[rng.below(10)], light), haze, 0.5);
-        Rgb skin = mix(shade(skins[rng.below(5)], light), haze, 0.42);
-        Rgb hair = mix(shade(hairs[rng.below(5)], light), haze, 0.4);
+        Rgb shirt = mix(shade(shirts[rng.below(10)], light), tone.haze, tone.shirt);
+        Rgb skin = mix(shade(skins[rng.below(5)], light), tone.haze, tone.skin);
+        Rgb hair = mix(shade(hairs[rng.below(5)], light), tone.haze, tone.hair);
         int bob = rng.below(4) == 0 ? -1 : 0;
         img.fillRect(x, y + 3 + bob, 4, 3, shirt);
         img.fillRect(x + 1, y + bob, 2, 3, skin);
@@ -94,14 +107,12 @@ void drawCrowdRow(Image& img, int y, int offset, double light, Rng& rng) {
     }
 }
 
-void drawCrowd(Image& img, int top, int bottom, double light, Rng& rng) {
-    const Rgb seats = shade(Rgb{40, 52, 96}, light);
-    const Rgb step = shade(Rgb{62, 74, 118}, light);
-    img.fillRect(0, top, img.width(), bottom - top, seats);
+void drawCrowd(Image& img, int top, int bottom, const CrowdTone& tone, Rng& rng) {
+    img.fillRect(0, top, img.width(), bottom - top, tone.seats);
     int row = 0;
     for (int y = top + 1; y + 6 <= bottom; y += 6, ++row) {
-        img.fillRect(0, y + 5, img.width(), 1, step);
-        drawCrowdRow(img, y, (row % 2) * 2, light, rng);
+        img.fillRect(0, y + 5, img.width(), 1, tone.step);
+        drawCrowdRow(img, y, (row % 2) * 2, tone, rng);
     }
 }
 
@@ -138,7 +149,8 @@ void drawBoards(Image& img, int top, int bottom) {
         img.fillRect(x, bottom - 2, w, 2, shade(b.bg, 0.7));
         img.fillRect(x + w - 1, top, 1, h, kInk);
         int tw = textWidth(b.text, 1, 1);
-        drawText(img, x + (w - tw) / 2, top + (h - 7) / 2 - 1, b.text, b.fg);
+        // The lettering sits inside the board, clear of its top edge.
+        drawText(img, x + (w - tw) / 2, top + std::max(1, (h - 7) / 2), b.text, b.fg);
     }
     img.fillRect(0, top - 1, img.width(), 1, kInk);
 }
@@ -174,7 +186,7 @@ void drawStadium(Image& img, int standTop, int boardsTop, std::uint32_t seed) {
     img.fillRect(0, roof + roofH - 1, img.width(), 1, kInk);
     // Upper tier in the roof's shade, a balcony, a lower tier in the sun.
     int upperTop = roof + roofH, split = upperTop + (boardsTop - upperTop) * 4 / 10;
-    drawCrowd(img, upperTop, split, 0.68, rng);
+    drawCrowd(img, upperTop, split, kShadedTone, rng);
     img.fillRect(0, split, img.width(), 5, Rgb{190, 192, 204});
     img.fillRect(0, split, img.width(), 1, Rgb{230, 232, 240});
     img.fillRect(0, split + 4, img.width(), 1, Rgb{120, 122, 140});
@@ -184,7 +196,7 @@ void drawStadium(Image& img, int standTop, int boardsTop, std::uint32_t seed) {
         img.fillRect(x, split + 1, 18, 3, blue ? Rgb{36, 104, 228} : Rgb{226, 44, 44});
         img.fillRect(x + 3, split + 2, 12, 1, Rgb{255, 255, 255});
     }
-    drawCrowd(img, split + 5, boardsTop - 1, 1.0, rng);
+    drawCrowd(img, split + 5, boardsTop - 1, kSunlitTone, rng);
     // Roof pillars.
     for (int x = 60; x < img.width(); x += 100) {
         img.fillRect(x, upperTop, 3, split - upperTop, Rgb{96, 104, 126});
@@ -199,16 +211,142 @@ void drawStadium(Image& img, int standTop, int boardsTop, std::uint32_t seed) {
     }
 }
 
+namespace {
+
+// The match is played at night under the floodlights. The dark sky carries
+// the score, the power and the clock (white, and red for sudden death); the
+// far tier lies pale and calm in the glare, where the goal and result
+// banners are written in white or dark red; the perimeter wall behind the
+// players' heads is plain, so every face and hair colour keeps its outline.
+constexpr int kNightRoofTop = 52;    // the fascia of the roof
+constexpr int kFarTierTop = 61;      // the upper tier, under the banners
+constexpr int kBalconyTop = 130;     // the balcony between the tiers
+constexpr int kNearTierTop = 135;    // the lower tier, a couple of rows
+constexpr int kRailTop = 145;        // the rail along the front of the stand
+constexpr int kWallTop = 147;        // the perimeter wall behind the heads
+constexpr int kBoardsTop = 176;      // advertising boards
+constexpr int kBoardsBottom = 189;   // then the far turf up to the ground tiles
+
+// Rectangles where the game writes in the sky: the score, the power and the
+// clock or sudden-death text. Stars and glare keep out of them.
+bool inSkyText(int x, int y) {
+    return (y >= 2 && y <= 24 && x <= 84) || (y >= 8 && y <= 28 && x >= 146 && x <= 178) ||
+           (y >= 8 && y <= 28 && x >= 216 && x <= 304);
+}
+
+void drawNightSky(Image& img, int bottom) {
+    const Rgb top{6, 9, 30}, low{34, 44, 96};
+    for (int y = 0; y < bottom; ++y) {
+        // Dark and flat where the texts are, brightening toward the roof.
+        double t = std::clamp((y - 24) / static_cast<double>(bottom - 25), 0.0, 1.0);
+        t = std::floor(t * t * 6.0) / 6.0;
+        for (int x = 0; x < img.width(); ++x) img.set(x, y, mix(top, low, t));
+    }
+    Rng rng(0x57a2u);
+    for (int i = 0; i < 70; ++i) {
+        int x = rng.below(img.width()), y = rng.below(bottom - 10);
+        bool bright = rng.below(4) == 0;
+        if (inSkyText(x, y) || inSkyText(x + 1, y)) continue;
+        img.set(x, y, mix(img.get(x, y), Rgb{220, 228, 255}, bright ? 0.9 : 0.45));
+    }
+    // A crescent moon between the power and the clock.
+    const double mx = 196.0, my = 14.0;
+    for (int y = 6; y <= 22; ++y)
+        for (int x = 186; x <= 206; ++x) {
+            double d0 = std::hypot(x + 0.5 - mx, y + 0.5 - my);
+            double d1 = std::hypot(x + 0.5 - (mx + 3.2), y + 0.5 - (my - 2.0));
+            if (d0 <= 6.2 && d1 > 5.6) img.set(x, y, d0 > 5.2 ? Rgb{214, 210, 170} : Rgb{250, 244, 206});
+        }
+}
+
+void drawNightFloodlight(Image& img, int x, int lampTop, int bottom) {
+    const Rgb steel{78, 86, 112}, steelDark{44, 50, 72};
+    for (int y = lampTop + 12; y < bottom; ++y) {
+        img.set(x - 2, y, steelDark);
+        img.set(x + 2, y, steelDark);
+        if ((y - lampTop) % 6 == 0) img.line(x - 2, y, x + 2, y + 5, steel);
+        if ((y - lampTop) % 6 == 3) img.line(x + 2, y, x - 2, y + 5, steel);
+    }
+    // Glare around the lamp bank.
+    for (int y = lampTop - 3; y < lampTop + 15; ++y)
+        for (int i = x - 15; i <= x + 15; ++i) {
+            if (inSkyText(i, y) || !img.inside(i, y)) continue;
+            double dx = (i + 0.5 - x) / 15.0, dy = (y + 0.5 - (lampTop + 6)) / 9.0;
+            double r = dx * dx + dy * dy;
+            if (r < 1.0) img.set(i, y, mix(img.get(i, y), Rgb{120, 130, 170}, 0.35 * (1.0 - r)));
+        }
+    img.fillRect(x - 11, lampTop, 23, 12, kInk);
+    img.fillRect(x - 10, lampTop + 1, 21, 10, Rgb{60, 66, 86});
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 5; ++i) {
+            int lx = x - 9 + i * 4, ly = lampTop + 2 + j * 4;
+            img.fillRect(lx, ly, 3, 3, Rgb{255, 250, 210});
+            img.set(lx, ly, Rgb{255, 255, 255});
+            img.set(lx + 2, ly + 2, Rgb{240, 214, 130});
+        }
+}
+
+// The upper tier in the glare: pale and low in contrast.
+const CrowdTone kGlareTone{1.0, {154, 168, 202}, 0.78, 0.76, 0.68, {140, 152, 184}, {154, 166, 196}};
+
+void drawPerimeterWall(Image& img, int top, int bottom) {
+    const Rgb wall{118, 138, 166}, seam{108, 127, 154}, lit{128, 148, 176};
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            Rgb c = wall;
+            if (y == top) c = lit;
+            else if ((y - top) % 10 == 9 || x % 80 == 79) c = seam;
+            img.set(x, y, c);
+        }
+    img.fillRect(0, bottom - 1, img.width(), 1, shade(wall, 0.8));
+}
+
+}  // namespace
+
 Image drawSky() {
     Image img(kScreenW, kScreenH);
-    drawStadium(img, 76, 176, 0xfa57u);
-    drawBoards(img, 176, 189);
-    // A strip of turf between the boards and the touchline: the players'
-    // feet come down on it. Plain, so nobody sees that it does not scroll.
-    for (int y = 189; y < kScreenH; ++y)
+    Rng rng(0xfa57u);
+    drawNightSky(img, kNightRoofTop);
+    drawNightFloodlight(img, 112, 28, kNightRoofTop);
+    drawNightFloodlight(img, 292, 28, kNightRoofTop);
+
+    // The roof's fascia, lit from below.
+    const int roof = kNightRoofTop;
+    img.fillRect(0, roof, img.width(), kFarTierTop - roof, Rgb{88, 96, 122});
+    img.fillRect(0, roof, img.width(), 1, kInk);
+    img.fillRect(0, roof + 2, img.width(), 2, Rgb{236, 236, 244});
+    img.fillRect(0, roof + 5, img.width(), 1, Rgb{36, 104, 228});
+    img.fillRect(0, roof + 6, img.width(), 1, Rgb{226, 44, 44});
+    img.fillRect(0, kFarTierTop - 1, img.width(), 1, Rgb{70, 78, 104});
+
+    drawCrowd(img, kFarTierTop, kBalconyTop, kGlareTone, rng);
+    // Balcony with the teams' banners.
+    const int split = kBalconyTop;
+    img.fillRect(0, split, img.width(), kNearTierTop - split, Rgb{190, 192, 204});
+    img.fillRect(0, split, img.width(), 1, Rgb{230, 232, 240});
+    img.fillRect(0, kNearTierTop - 1, img.width(), 1, Rgb{120, 122, 140});
+    for (int x = 8; x < img.width(); x += 40) {
+        bool blue = (x / 40) % 2 == 0;
+        img.fillRect(x, split + 1, 18, 3, blue ? Rgb{36, 104, 228} : Rgb{226, 44, 44});
+        img.fillRect(x + 3, split + 2, 12, 1, Rgb{255, 255, 255});
+    }
+    drawCrowd(img, kNearTierTop, kRailTop, kSunlitTone, rng);
+    for (int i = 0; i < 5; ++i) {
+        int fx = 24 + i * 62 + rng.below(14);
+        bool blue = i % 2 == 0;
+        drawFlag(img, fx, kNearTierTop + 1, blue ? Rgb{36, 104, 228} : Rgb{226, 44, 44},
+                 blue ? Rgb{250, 250, 250} : Rgb{60, 60, 74});
+    }
+    // The rail, then the wall down to the boards.
+    img.fillRect(0, kRailTop, img.width(), 1, Rgb{214, 218, 228});
+    img.fillRect(0, kRailTop + 1, img.width(), 1, Rgb{96, 104, 124});
+    drawPerimeterWall(img, kWallTop, kBoardsTop - 1);
+    drawBoards(img, kBoardsTop, kBoardsBottom);
+    // The far turf in the stand's shadow, up to the line the players run on.
+    for (int y = kBoardsBottom; y < kScreenH; ++y)
         for (int x = 0; x < kScreenW; ++x) {
-            Rgb c = shade(mix(kGrassLight, kGrassDark, 0.6), std::min(0.95, 0.8 + 0.025 * (y - 189)));
-            if (y == 189) c = shade(c, 0.75);
+            Rgb c = shade(mix(kGrassLight, kGrassDark, 0.6), 0.62 + 0.03 * (y - kBoardsBottom));
+            if (y == kBoardsBottom) c = shade(c, 0.75);
             img.set(x, y, c);
         }
     return img;
@@ -228,44 +366,41 @@ Image drawGround() {
     };
     for (int y = 0; y < kGroundTileH; ++y)
         for (int x = 0; x < img.width(); ++x) img.set(x, y, grass(x, y, x < 4 * kGroundTileW));
-    // The base line along the top of every pitch tile, with its shadow.
-    for (int x = 0; x < 4 * kGroundTileW; ++x) {
-        img.set(x, 0, shade(kLine, 0.93));
-        img.set(x, 1, kLine);
-        img.set(x, 2, kLine);
-        img.set(x, 3, shade(img.get(x, 3), 0.82));
-    }
+    // The players run along the middle of the pitch, on the top row of the
+    // tiles: the centre spot and the penalty spots lie on that line, and the
+    // circle around the centre spot is seen from low down, its far half
+    // squeezed into the rows under the players' feet.
     auto lineAt = [&](int x, int y) {
+        if (x < 0 || x >= img.width() || y < 0 || y >= kGroundTileH) return;
         img.set(x, y, kLine);
-        if (y + 1 < kGroundTileH && img.get(x, y + 1) != kLine) img.set(x, y + 1, shade(img.get(x, y + 1), 0.85));
+        if (y + 1 < kGroundTileH && img.get(x, y + 1) != kLine)
+            img.set(x, y + 1, shade(img.get(x, y + 1), 0.85));
     };
-    // Tiles 1 and 2: the halfway line on their boundary and the centre
-    // circle around it, seen flattened from the side.
-    const int cx = kGroundTileW * 2;  // boundary between tiles 1 and 2
-    for (int y = 3; y < kGroundTileH; ++y) {
+    const int cx = kGroundTileW * 2;  // the halfway line: boundary of tiles 1 and 2
+    for (int y = 0; y < kGroundTileH; ++y) {
         img.set(cx - 1, y, kLine);
         img.set(cx, y, kLine);
     }
-    const double ry = 15.0, rx = 25.0, cy = 24.0;
-    for (int i = 0; i < 720; ++i) {
-        double a = 2.0 * kPi * i / 720.0;
-        int x = static_cast<int>(std::floor(cx + rx * std::cos(a)));
-        int y = static_cast<int>(std::floor(cy + ry * std::sin(a)));
+    const double cy = 3.0, rx = 26.0, farRy = 3.0, nearRy = 15.0;
+    for (int i = 0; i < 1440; ++i) {
+        double a = 2.0 * kPi * i / 1440.0;
+        double s = std::sin(a), c = std::cos(a);
+        double ry = s > 0 ? nearRy : farRy;
+        int x = static_cast<int>(std::floor(cx + rx * c));
+        int y = static_cast<int>(std::floor(cy + ry * s));
         lineAt(x, y);
-        if (std::fabs(std::cos(a)) > 0.6) lineAt(x + (std::cos(a) > 0 ? -1 : 1), y);
+        if (std::fabs(c) > 0.6) lineAt(x + (c > 0 ? -1 : 1), y);
     }
-    img.fillRect(cx - 2, static_cast<int>(cy) - 1, 4, 2, kLine);
-    // Tile 3: the front of a penalty area, squared off at both ends so it
-    // serves either half.
-    const int px = 3 * kGroundTileW + 15;
-    for (int y = 10; y <= 38; ++y) {
-        img.set(px, y, kLine);
-        img.set(px + 1, y, kLine);
-    }
-    for (int x = px - 9; x <= px + 10; ++x) {
-        lineAt(x, 10);
-        lineAt(x, 38);
-    }
+    // A spot: wider than high, as a round mark on the ground is seen.
+    auto spot = [&](int x0) {
+        img.fillRect(x0 - 2, 2, 4, 2, kLine);
+        img.set(x0 - 3, 3, kLine);
+        img.set(x0 + 2, 3, kLine);
+        for (int x = x0 - 3; x <= x0 + 2; ++x) img.set(x, 4, shade(img.get(x, 4), 0.85));
+    };
+    spot(cx);
+    // Tile 3: the penalty spot; the tile stands in front of both goals.
+    spot(3 * kGroundTileW + kGroundTileW / 2);
     return img;
 }
 
@@ -325,7 +460,7 @@ Image drawTitle() {
     Image stand(kScreenW, kScreenH);
     drawStadium(stand, 86, 188, 0x7171u);
     img.blitPart(stand, 0, 86, kScreenW, 110, 0, 86, false);
-    drawBoards(img, 188, 196);
+    drawBoards(img, 186, 196);
     drawGrass(img, 196);
     for (int x = 0; x < kScreenW; ++x) {
         img.set(x, 196, kLine);
@@ -343,25 +478,28 @@ Image drawTitle() {
         img.set(x + (rng.below(2) ? 1 : 0), y + 1, shade(c, 0.7));
     }
 
-    // A striker in mid-kick at the left, drawn at twice size.
+    // A striker in mid-kick at the left and a team-mate already cheering,
+    // drawn at the size they play at, so their pixels are the crowd's.
     {
         Image bodies = drawPlayers(), faces = drawFaces();
-        Image fig(kBodyW, kBodyH + 20);
-        fig.blitPart(faces, 0, 0, kFaceSize, kFaceSize, kFaceOnBodyX, 0);
-        const int kick = 6;
-        fig.blitPart(bodies, (kick % kBodyCols) * kBodyW, (kick / kBodyCols) * kBodyH, kBodyW, kBodyH,
-                     0, 18);
-        Image big = fig.scaled(2);
-        img.blit(big, -6, 196 - big.height() + 2);
+        auto player = [&](int pose, int face, int x, bool mirror) {
+            Image fig(kBodyW, kBodyH + 20);
+            fig.blitPart(faces, face * kFaceSize, 0, kFaceSize, kFaceSize, kFaceOnBodyX, pose == 6 ? 1 : 2);
+            fig.blitPart(bodies, (pose % kBodyCols) * kBodyW, (pose / kBodyCols) * kBodyH, kBodyW,
+                         kBodyH, 0, 20);
+            img.blit(fig, x, 196 - fig.height(), true, mirror);
+        };
+        player(7, 6, 2, false);
+        player(6, 0, 34, false);
         // The goal at the right, where the ball is heading.
         img.blit(drawGoal(), 258, 196 - kGoalH + 2);
     }
-    // The ball, big and flying, with speed lines.
+    // The ball in flight, with speed lines.
     {
-        Image ball = drawBall().crop(0, 0, kBallSize, kBallSize).scaled(2);
-        const int bx = 292, by = 150;
+        Image ball = drawBall().crop(0, 0, kBallSize, kBallSize);
+        const int bx = 290, by = 158;
         for (int i = 0; i < 3; ++i)
-            img.fillRect(bx - 24 + i * 3, by + 4 + i * 5, 20 - i * 3, 2, Rgb{255, 255, 255});
+            img.fillRect(bx - 16 + i * 2, by + 2 + i * 3, 12 - i * 2, 1, Rgb{255, 255, 255});
         img.blit(ball, bx, by);
     }
 

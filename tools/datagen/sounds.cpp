@@ -12,14 +12,16 @@ namespace datagen {
 
 namespace {
 
-// Every call ends up at this loudness, with this much headroom.
-constexpr double kTargetRms = 0.15, kPeakLimit = 0.89;
+// Every call ends up at this loudness, its peaks held under this ceiling:
+// the game mixes a call over the music (which it plays about 12 dB lower),
+// and the two together must never reach full scale.
+constexpr double kTargetRms = 0.19, kPeakLimit = 0.6;
 
 double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
 // A stadium crowd roaring: band-limited noise in several layers, each
 // swelling on its own, under an overall envelope.
-Sound crowd(double seconds, double swell, std::uint32_t seed) {
+Sound crowd(double seconds, double swell, std::uint32_t seed, double fade = 0.9) {
     Sound out;
     out.ensure(static_cast<std::size_t>(seconds * kRate));
     Rng rng(seed);
@@ -35,7 +37,7 @@ Sound crowd(double seconds, double swell, std::uint32_t seed) {
     }
     for (std::size_t i = 0; i < out.s.size(); ++i) {
         double t = static_cast<double>(i) / kRate;
-        double env = std::min(1.0, t / swell) * std::min(1.0, (seconds - t) / 0.9);
+        double env = std::min(1.0, t / swell) * std::min(1.0, (seconds - t) / fade);
         out.s[i] *= env * env;
     }
     return out;
@@ -125,14 +127,21 @@ bool loadSpeech(const std::string& dir, const char* name, Sound& out) {
 }
 
 void finish(Sound& snd) {
-    normalise(snd, kTargetRms, kPeakLimit);
+    // Up to the loudness, peaks held down; the limiter takes a little of
+    // the loudness back, so a few times over.
+    for (int pass = 0; pass < 6; ++pass) {
+        normalise(snd, kTargetRms, 100.0);
+        limit(snd, kPeakLimit, 0.002, 0.06);
+    }
     fadeEnds(snd, 0.008, 0.04);
     snd.s.front() = 0;
     snd.s.back() = 0;
 }
 
 Sound goalCall(const Sound& voice) {
-    Sound out = crowd(2.7, 0.35, 0x60a1u);
+    // The roar dies away from early on: the result's call can follow a
+    // deciding goal within two seconds, over what is left of it.
+    Sound out = crowd(2.7, 0.35, 0x60a1u, 1.6);
     for (double& v : out.s) v *= 0.22;
     out.mixIn(withEcho(voice), 0.2, 0.9);
     return out;
