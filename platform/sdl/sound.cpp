@@ -21,6 +21,15 @@ namespace {
 // Play types (platform.h): kPlayLoop loops; kPlayBackground, and anything
 // else, plays once in the background (the game never waits for a sound).
 
+// Levels of the mix. The calls (goal, result, kick-off) are made at about
+// -14.5 dBFS RMS with their peaks held at -4.4 dBFS, and play at full
+// volume; the General MIDI music comes out of the synthesiser at about
+// -15 dBFS RMS with peaks at full scale, so it plays 11 dB down
+// (-26 dBFS, peaks near -11). A call then stands about 12 dB over the
+// music, and a call over the music stays under full scale.
+constexpr int kSoundVolume = MIX_MAX_VOLUME;
+constexpr int kMusicVolume = 36;
+
 const char* const kSoundFonts[] = {
     "/usr/share/sounds/sf3/default-GM.sf3",
     "/usr/share/sounds/sf2/default-GM.sf2",
@@ -140,6 +149,7 @@ bool OpenAudio() {
     }
     Mix_AllocateChannels(0);
     g_channels = 0;
+    Mix_VolumeMusic(kMusicVolume);
     g_open = true;
     const char* driver = SDL_GetCurrentAudioDriver();
     int frequency = 0;
@@ -195,6 +205,9 @@ int LoadSound(const char* file, int bufferCount) {
     g_channels += s.buffers;
     // Growing keeps what already plays; every channel belongs to one buffer.
     Mix_AllocateChannels(g_channels);
+    for (int c = s.firstChannel; c < g_channels; ++c) {
+        Mix_Volume(c, kSoundVolume);
+    }
     g_sounds.push_back(s);
     return static_cast<int>(g_sounds.size());
 }
