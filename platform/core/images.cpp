@@ -26,6 +26,10 @@ struct Picture {
     int height = 0;
     std::vector<uint16_t> pixels;  // RGB565
     std::vector<uint16_t> opaque;  // 0xffff where the file's colour was not (0, 0, 0)
+    // The same, each row left to right reversed: mirrored drawing then
+    // reads forwards, as fast as plain drawing.
+    std::vector<uint16_t> mirroredPixels;
+    std::vector<uint16_t> mirroredOpaque;
 };
 
 struct Image {
@@ -164,6 +168,15 @@ std::shared_ptr<const Picture> LoadPicture(const char* file) {
     }
     SDL_UnlockSurface(rgb);
     SDL_FreeSurface(rgb);
+    picture->mirroredPixels = picture->pixels;
+    picture->mirroredOpaque = picture->opaque;
+    for (int y = 0; y < picture->height; ++y) {
+        const auto row = static_cast<ptrdiff_t>(y) * picture->width;
+        std::reverse(picture->mirroredPixels.begin() + row,
+                     picture->mirroredPixels.begin() + row + picture->width);
+        std::reverse(picture->mirroredOpaque.begin() + row,
+                     picture->mirroredOpaque.begin() + row + picture->width);
+    }
     return picture;
 }
 
@@ -175,15 +188,6 @@ void CopyRowTransparent(uint16_t* __restrict dst, const uint16_t* __restrict src
                         const uint16_t* __restrict mask, int n) {
     for (int i = 0; i < n; ++i) {
         dst[i] = static_cast<uint16_t>((src[i] & mask[i]) | (dst[i] & ~mask[i]));
-    }
-}
-
-// src points at the rightmost source pixel of the span; it walks left.
-void CopyRowMirrored(uint16_t* __restrict dst, const uint16_t* __restrict src,
-                     const uint16_t* __restrict mask, int n, bool transparent) {
-    for (int i = 0; i < n; ++i) {
-        uint16_t m = transparent ? mask[-i] : 0xffff;
-        dst[i] = static_cast<uint16_t>((src[-i] & m) | (dst[i] & ~m));
     }
 }
 
@@ -260,22 +264,21 @@ int DrawImage(int x, int y, int handle, bool transparent, bool mirrored) {
     const Picture& pic = *image->picture;
     const int n = static_cast<int>(x1 - x0);
     uint16_t* screen = BackBuffer();
+    // Screen column x + i shows picture column width - 1 - i when mirrored:
+    // in the reversed rows that is a forward run starting at this offset.
+    const size_t column =
+        mirrored ? static_cast<size_t>(pic.width - image->x - image->width + (x0 - left))
+                 : static_cast<size_t>(image->x + (x0 - left));
+    const uint16_t* pixels = mirrored ? pic.mirroredPixels.data() : pic.pixels.data();
+    const uint16_t* opaque = mirrored ? pic.mirroredOpaque.data() : pic.opaque.data();
     for (long long dy = y0; dy < y1; ++dy) {
-        size_t rowStart = static_cast<size_t>(image->y + (dy - top)) * static_cast<size_t>(pic.width) +
-                          static_cast<size_t>(image->x);
+        const size_t first =
+            static_cast<size_t>(image->y + (dy - top)) * static_cast<size_t>(pic.width) + column;
         uint16_t* dst = screen + dy * kScreenWidth + x0;
-        if (mirrored) {
-            // Screen column x + i shows picture column width - 1 - i.
-            size_t first = rowStart + static_cast<size_t>(image->width - 1 - (x0 - left));
-            CopyRowMirrored(dst, pic.pixels.data() + first, pic.opaque.data() + first, n,
-                            transparent);
+        if (transparent) {
+            CopyRowTransparent(dst, pixels + first, opaque + first, n);
         } else {
-            size_t first = rowStart + static_cast<size_t>(x0 - left);
-            if (transparent) {
-                CopyRowTransparent(dst, pic.pixels.data() + first, pic.opaque.data() + first, n);
-            } else {
-                CopyRow(dst, pic.pixels.data() + first, n);
-            }
+            CopyRow(dst, pixels + first, n);
         }
     }
     return 0;
