@@ -11,9 +11,7 @@ class ContactTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        level = 3;
-        ResetBallAndPitch();
-        SetUpKickOff();
+        KickOffAt(3);
     }
 
     // Human player 0 at x 100 facing right holds the ball at his foot.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/kickoff.h"
 #include "game/resources.h"
 #include "game/state.h"
 #include "platform/scripted/scripted.h"
@@ -19,6 +20,17 @@ protected:
         colorBlack = MakeColorValue(1, 1, 1);
         colorBlue = MakeColorValue(50, 50, 200);
         colorRed = MakeColorValue(200, 40, 40);
+    }
+
+    // The kick-off layout of a match at level `lvl` (three computer field
+    // players at the two easiest), as a match frame's kick-off leaves it.
+    static void KickOffAt(int lvl) {
+        level = lvl;
+        missingPlayers = lvl <= 1 ? 1 : 0;
+        ResetBallAndPitch();
+        SetUpKickOff();
+        keeperTouches[0] = 0;
+        keeperTouches[1] = 0;
     }
 
     // Gives every picture array distinct made-up handles (base + tile), so

@@ -12,11 +12,7 @@ class KeeperTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        level = 3;
-        ResetBallAndPitch();
-        SetUpKickOff();
-        keeperTouches[0] = 0;
-        keeperTouches[1] = 0;
+        KickOffAt(3);
         // Clean lines: left save 58, catch 54; right save 274, catch 278.
         players[kLeftKeeper].x = 10.0f;
         players[kRightKeeper].x = 250.0f;

@@ -11,9 +11,7 @@ class PlayersTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        level = 3;
-        ResetBallAndPitch();
-        SetUpKickOff();
+        KickOffAt(3);
         freeze = Freeze::Steering;
     }
 

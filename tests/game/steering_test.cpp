@@ -14,15 +14,6 @@ constexpr int kSuper = 7;
 
 class SteeringTest : public GameTest {
 protected:
-    // The kick-off layout at `lvl`, with the computer one man short at
-    // the two easiest levels.
-    static void KickOffAt(int lvl) {
-        level = lvl;
-        missingPlayers = lvl <= 1 ? 1 : 0;
-        ResetBallAndPitch();
-        SetUpKickOff();
-    }
-
     // `index` holds the ball for his team.
     static void GiveBall(int index) {
         ballHolder = index;
