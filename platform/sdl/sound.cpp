@@ -56,6 +56,8 @@ std::vector<uint8_t> g_musicBytes;  // the checked file the mixer plays from
 constexpr int kSynthesiserLines = 5;
 std::atomic<int> g_synthesiserLines{0};
 
+void SynthesiserSilent(int /*level*/, const char* /*message*/, void* /*data*/) {}
+
 void SynthesiserMessage(int /*level*/, const char* message, void* /*data*/) {
     int n = g_synthesiserLines.fetch_add(1);
     if (n < kSynthesiserLines) {
@@ -77,9 +79,9 @@ void QuietenSynthesiser() {
     using SetLogFunction = LogFunction (*)(int level, LogFunction function, void* data);
     auto set = reinterpret_cast<SetLogFunction>(dlsym(fluid, "fluid_set_log_function"));
     if (set != nullptr) {
-        // Levels panic, error, warning, information and debug.
+        // Panic, error and warning to the log; information and debug nowhere.
         for (int level = 0; level <= 4; ++level) {
-            set(level, SynthesiserMessage, nullptr);
+            set(level, level <= 2 ? SynthesiserMessage : SynthesiserSilent, nullptr);
         }
     }
     // Kept open: the setting lives in the library.

@@ -17,7 +17,20 @@ for tool in Xvfb xdotool import convert compare; do
     command -v $tool >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
+# In a sanitizer build, the GL driver (Mesa) stays loaded to the end:
+# SDL unloads it before exit, and LeakSanitizer, no longer able to see what
+# it holds, would take its few lasting allocations for the game's leaks.
+# (Only for the game: the other programs here are not built so.)
+program=$game
+asan=$(ldd "$program" 2>/dev/null | sed -n 's/^[[:space:]]*libasan[^ ]* => \([^ ]*\).*/\1/p')
+
 work=$(mktemp -d)
+if [ -n "$asan" ]; then
+    preload="$asan libGL.so.1 libGLX_mesa.so.0 $(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1)"
+    printf '#!/bin/sh\nLD_PRELOAD="%s" exec "%s" "$@"\n' "$preload" "$program" >"$work/game"
+    chmod +x "$work/game"
+    game=$work/game
+fi
 xvfb_pid=""
 game_pid=""
 keys_pid=""
@@ -420,7 +433,7 @@ grep "^Frame pacing: " "$work/Log.txt" || fail "no frame pacing in the log"
 # with 0 (it once hung there for ever).
 mkdir "$work/cut"
 cd "$work/cut" || exit 1
-music=$(dirname "$game")/s_music.mid
+music=$(dirname "$program")/s_music.mid
 head -c $(($(wc -c <"$music") / 2)) "$music" >s_music.mid
 SDL_AUDIODRIVER=dummy "$game" 2>"$work/cut.txt" &
 game_pid=$!
