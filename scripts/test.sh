@@ -36,4 +36,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 # (The tests include the soak of whole matches at every level.)
 cd "$sanitized"
-ctest --output-on-failure -j "$jobs"
+ctest --output-on-failure -j "$jobs" -E '^e2e_play$'
+# The real game under X plays a whole match in real time: with slow
+# unwinding on every allocation it cannot keep up with the screen, so it
+# runs with the sanitizers' quick unwinding.
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 ctest --output-on-failure -R '^e2e_play$'

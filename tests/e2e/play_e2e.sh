@@ -36,7 +36,11 @@ game_pid=""
 keys_pid=""
 cleanup() {
     [ -n "$keys_pid" ] && kill "$keys_pid" 2>/dev/null
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    if [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; then
+        # A game that does not end on the signal is not left behind.
+        sleep 1
+        kill -9 "$game_pid" 2>/dev/null
+    fi
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -131,7 +135,15 @@ done
 # Where the picture stands on the screen, from the log: a whole-number
 # scale, centred. The bands around it must be black (checked on every
 # screenshot), so a wrong reading of the log shows at once.
-video=$(sed -n 's/^Video: .*, \(full screen\|window\) \([0-9]*\) x \([0-9]*\), scale \([0-9]*\)$/\2 \3 \4/p' Log.txt)
+# The window can map a moment before the line is written (slower still in
+# a sanitizer build): give it a few seconds.
+video=""
+tries=0
+while [ -z "$video" ] && [ $tries -lt 50 ]; do
+    video=$(sed -n 's/^Video: .*, \(full screen\|window\) \([0-9]*\) x \([0-9]*\), scale \([0-9]*\)$/\2 \3 \4/p' Log.txt)
+    [ -n "$video" ] || sleep 0.2
+    tries=$((tries + 1))
+done
 [ -n "$video" ] || fail "no video line in the log"
 # shellcheck disable=SC2086 # three numbers, split on purpose
 set -- $video
@@ -190,11 +202,19 @@ replay_picture() {
 }
 
 # Compares the screen with the replay's picture of frame $3 of script $2.
+# Each of these screens stands still; a slow start (a sanitizer build) may
+# show it a few seconds late, so it is looked at again for up to 10 s.
 expect_screen() {
     name=$1
     replay_picture "$work/$name.expected.ppm" "$2" "$3"
-    screen_picture "$name"
-    differing=$(differing_pixels "$work/$name.expected.ppm" "$work/$name.ppm")
+    looks=0
+    while :; do
+        screen_picture "$name"
+        differing=$(differing_pixels "$work/$name.expected.ppm" "$work/$name.ppm")
+        looks=$((looks + 1))
+        [ "$differing" = 0 ] || [ $looks -ge 25 ] && break
+        sleep 0.4
+    done
     echo "$name: $differing pixels differ"
     [ "$differing" = 0 ] ||
         fail "$name: the screen is not the expected picture ($(keep "$name"))"
@@ -248,6 +268,13 @@ sleep 0.5
 xdotool keydown Right sleep 0.2 keydown Return sleep 0.1 keyup Return
 sleep 0.4
 screen_picture moving
+# Paused, the frame stands still although Right is still held: running, the
+# player would have moved on by now.
+sleep 0.5
+screen_picture still
+[ "$(differing_pixels "$work/moving.ppm" "$work/still.ppm")" = 0 ] ||
+    fail "paused: the picture changed while the game was paused ($(keep still))"
+echo "paused: the moving frame stands still with Right held"
 xdotool keyup Right
 to_moving="${to_kickoff}6 0 RET\n40 0\n6 0 RET\n40 0\n"
 moving_frames=$((85 + 92))
