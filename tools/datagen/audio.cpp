@@ -193,7 +193,7 @@ void limit(Sound& snd, double ceiling, double attack, double release) {
     }
 }
 
-Sound withEcho(const Sound& dry) {
+Sound withEcho(const Sound& dry, double level) {
     struct Tap {
         double delay, gain;
     };
@@ -203,7 +203,7 @@ Sound withEcho(const Sound& dry) {
         Sound echo = dry;
         Biquad lp = Biquad::lowPass(2200.0, 0.7);
         for (double& v : echo.s) v = lp(v);
-        wet.mixIn(echo, t.delay, t.gain);
+        wet.mixIn(echo, t.delay, t.gain * level);
     }
     return wet;
 }

@@ -49,8 +49,9 @@ void normalise(Sound& snd, double targetRms, double peakLimit);
 // over `attack` seconds before it and let go over `release` after, so the
 // loud parts come down without clicks or a pumping tail.
 void limit(Sound& snd, double ceiling, double attack, double release);
-// A stadium PA: a couple of late, darker echoes.
-Sound withEcho(const Sound& dry);
+// A stadium PA: a couple of late, darker echoes, `level` times their usual
+// loudness.
+Sound withEcho(const Sound& dry, double level = 1.0);
 
 double rms(const Sound& snd);
 double peak(const Sound& snd);

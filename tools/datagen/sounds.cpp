@@ -139,11 +139,25 @@ void finish(Sound& snd) {
 }
 
 Sound goalCall(const Sound& voice) {
-    // The roar dies away from early on: the result's call can follow a
-    // deciding goal within two seconds, over what is left of it.
+    // The word comes first and on its own: with the roar under it, or the
+    // full echo over it, "goal" blurs into "oh". The long held "l" is let
+    // go early, its echo kept light.
+    const double word = 0.7, letGo = 0.25;
+    Sound call = voice;
+    if (call.seconds() > word) {
+        call.s.resize(static_cast<std::size_t>(word * kRate));
+        fadeEnds(call, 0.0, letGo);
+    }
+    // The crowd erupts as the word ends. The roar dies away from early on:
+    // the result's call can follow a deciding goal within two seconds, over
+    // what is left of it.
+    const double cheer = word + 0.25, rise = 0.08;
     Sound out = crowd(2.7, 0.35, 0x60a1u, 1.6);
-    for (double& v : out.s) v *= 0.22;
-    out.mixIn(withEcho(voice), 0.2, 0.9);
+    for (std::size_t i = 0; i < out.s.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        out.s[i] *= 0.22 * std::min(1.0, std::max(0.0, (t - cheer) / rise));
+    }
+    out.mixIn(withEcho(call, 0.3), 0.0, 0.9);
     return out;
 }
 
