@@ -1,5 +1,6 @@
 #include "actions.h"
 
+#include "contact.h"
 #include "state.h"
 
 namespace {
@@ -27,7 +28,7 @@ void Kick(PlayerRecord& p, bool over) {
 void HoldAtFoot(PlayerRecord& p) {
     ++p.actionClock;
     p.frame = 2;
-    ballX = p.facing == 0 ? p.x + 40.0f : p.x;
+    ballX = FootX(p);
     if (p.actionClock > 30) {
         EndAction(p);
     }

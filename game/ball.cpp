@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kGroundY = 186.0f;
 // The goal lines lie at fixed offsets from the goal pictures.
 constexpr float kRightGoalLine = 24.0f;
 constexpr float kLeftGoalLine = 56.0f;
@@ -30,32 +29,28 @@ float KeeperBallVX() {
     return kickDir == 0 ? kKeeperBallSpeed : -kKeeperBallSpeed;
 }
 
-// The ball leaves the kicker's foot in the frame he takes the kick pose,
-// unless a goalkeeper has meanwhile taken it.
+// Sends the holder's ball on its flight once his kick of that kind has
+// reached the kick pose, unless a goalkeeper has meanwhile taken it.
+void ReleaseIfDue(int32_t kick, int32_t flight, void (*launch)()) {
+    const PlayerRecord& kicker = HolderRecord();
+    if (kicker.action == kick && kicker.actionClock > kKickFrame && playState == PlayState::Open) {
+        playState = flight;
+        kickDir = kicker.facing;
+        launch();
+        holderTeam = 0;
+        ballHolder = kNoHolder;
+    }
+}
+
+// The ball leaves the kicker's foot in the frame he takes the kick pose.
 void ReleaseKick() {
     if (HolderRecord().busy != 1) {
         return;
     }
-    const PlayerRecord& shooter = HolderRecord();
-    if (shooter.action == PlayerAction::Shooting && shooter.actionClock > kKickFrame &&
-        playState == PlayState::Open) {
-        playState = PlayState::ShotFlight;
-        kickDir = shooter.facing;
-        LaunchShot();
-        holderTeam = 0;
-        ballHolder = kNoHolder;
-    }
-    // Looked up again: after a shot nobody holds the ball, so a pass never
-    // leaves in the same frame.
-    const PlayerRecord& passer = HolderRecord();
-    if (passer.action == PlayerAction::Passing && passer.actionClock > kKickFrame &&
-        playState == PlayState::Open) {
-        playState = PlayState::PassFlight;
-        kickDir = passer.facing;
-        LaunchPass();
-        holderTeam = 0;
-        ballHolder = kNoHolder;
-    }
+    ReleaseIfDue(PlayerAction::Shooting, PlayState::ShotFlight, LaunchShot);
+    // The holder is looked up again: after a shot nobody holds the ball, so
+    // a pass never leaves in the same frame.
+    ReleaseIfDue(PlayerAction::Passing, PlayState::PassFlight, LaunchPass);
 }
 
 // Only a shot can score, at any height; a pass rolls over the line.
@@ -118,8 +113,8 @@ void GoalFrame() {
     keeperTouches[1] = 0;
     // The same frame's movement still drops it one more pixel: the ball
     // lies at 187 in the net.
-    if (ballY > kGroundY) {
-        ballY = kGroundY;
+    if (ballY > kBallGroundY) {
+        ballY = kBallGroundY;
         playState = PlayState::AfterGoal;
         stateClock = 0;
     }
@@ -213,13 +208,13 @@ void RollPicture() {
 
 // A punch or punt that comes down lies loose on the ground.
 void Land() {
-    if (ballY > kGroundY && playState != PlayState::Goal && playState != PlayState::AfterGoal) {
+    if (ballY > kBallGroundY && playState != PlayState::Goal && playState != PlayState::AfterGoal) {
         ballVX = 0.0f;
         ballVY = 0.0f;
         stateClock = 0;
         playState = PlayState::Open;
         holderTeam = 0;
-        ballY = kGroundY;
+        ballY = kBallGroundY;
         ballHolder = kNoHolder;
     }
 }

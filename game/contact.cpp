@@ -5,16 +5,8 @@
 
 namespace {
 
-constexpr float kGroundY = 186.0f;
-
 bool IsMove(int32_t request) {
     return request == Request::MoveRight || request == Request::MoveLeft;
-}
-
-// Where the ball lies at a player's foot: his right edge facing right, his
-// left edge facing left.
-float FootX(const PlayerRecord& p) {
-    return p.facing == 0 ? p.x + 40.0f : p.x;
 }
 
 bool MayTakeTheBall(const PlayerRecord& p) {
@@ -32,18 +24,9 @@ bool MayTakeTheBall(const PlayerRecord& p) {
     }
 }
 
+// Nobody is in front of a holder who is not there.
 bool InFrontOfHolder(const PlayerRecord& p) {
-    if (!HasHolder()) {
-        return false;
-    }
-    const PlayerRecord& holder = players[ballHolder];
-    if (holder.facing == 0) {
-        return holder.x < p.x && p.x < holder.x + 48.0f;
-    }
-    if (holder.facing == 1) {
-        return holder.x - 30.0f < p.x && p.x < holder.x;
-    }
-    return false;
+    return HasHolder() && StandsInFrontOf(players[ballHolder], p);
 }
 
 // Less than 20 px ahead of the ball in the direction it was last kicked.
@@ -88,7 +71,7 @@ void PickUpAndCarry(PlayerRecord& p, int index, bool mayTake, int32_t request) {
     if (IsMove(request)) {
         ++ballSpin;
     }
-    ballY = kGroundY;
+    ballY = kBallGroundY;
     ballX = FootX(p);
     possessionTeam = p.team;
     if (clockRunning == 0) {
@@ -143,6 +126,20 @@ void Challenge(PlayerRecord& p, int index, int32_t skill) {
 
 }  // namespace
 
+float FootX(const PlayerRecord& p) {
+    return p.facing == 0 ? p.x + 40.0f : p.x;
+}
+
+bool StandsInFrontOf(const PlayerRecord& holder, const PlayerRecord& p) {
+    if (holder.facing == 0) {
+        return holder.x < p.x && p.x < holder.x + 48.0f;
+    }
+    if (holder.facing == 1) {
+        return holder.x - 30.0f < p.x && p.x < holder.x;
+    }
+    return false;
+}
+
 void ResolveBallContact(PlayerRecord& p, int index) {
     if (p.busy != 0) {
         return;
@@ -161,7 +158,7 @@ void ResolveBallContact(PlayerRecord& p, int index) {
     if (p.team == holderTeam && ballHolder == index) {
         Kick(p, request);
     } else if (p.opponentTeam == possessionTeam) {
-        const bool onTheGround = ballY == kGroundY;
+        const bool onTheGround = ballY == kBallGroundY;
         if (inFront && request == Request::Strike && onTheGround && playState == PlayState::Open) {
             Tackle(p, index);
         } else if (inPath) {

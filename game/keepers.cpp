@@ -22,6 +22,12 @@ bool AtCatchLine(const PlayerRecord& keeper, int side) {
     return side == 0 ? ballX < keeper.x + 44.0f : ballX > keeper.x + 28.0f;
 }
 
+void BackToReady(PlayerRecord& keeper) {
+    keeper.action = KeeperAction::Ready;
+    keeper.busy = 0;
+    keeper.actionClock = 0;
+}
+
 void Beaten(PlayerRecord& keeper) {
     keeper.action = KeeperAction::Beaten;
     keeper.busy = 1;
@@ -62,18 +68,14 @@ void UpdateKeeper(PlayerRecord& keeper, int side) {
     const int choice = possessionTeam != keeper.team ? RandomUpTo(1) : 0;
     if (choice == 1 && playState == PlayState::ShotFlight) {
         keeper.action = KeeperAction::Punching;
-        keeper.busy = 1;
-        keeperTouches[side] += 1;
-        possessionTeam = keeper.team;
-        kickDir = keeper.homeFacing;
     } else {
         keeper.action = KeeperAction::Holding;
-        keeper.busy = 1;
-        possessionTeam = keeper.team;
         holderTeam = keeper.team;
-        keeperTouches[side] += 1;
-        kickDir = keeper.homeFacing;
     }
+    keeper.busy = 1;
+    keeperTouches[side] += 1;
+    possessionTeam = keeper.team;
+    kickDir = keeper.homeFacing;
 }
 
 void AnimateKeeper(PlayerRecord& keeper) {
@@ -120,9 +122,7 @@ void AnimateKeeper(PlayerRecord& keeper) {
             }
             keeper.frame = 1;
             if (keeper.actionClock >= 20) {
-                keeper.action = KeeperAction::Ready;
-                keeper.busy = 0;
-                keeper.actionClock = 0;
+                BackToReady(keeper);
             }
             break;
 
@@ -141,9 +141,7 @@ void AnimateKeeper(PlayerRecord& keeper) {
                 keeper.frame = 3;
             }
             if (keeper.actionClock > 30) {
-                keeper.action = KeeperAction::Ready;
-                keeper.busy = 0;
-                keeper.actionClock = 0;
+                BackToReady(keeper);
             }
             break;
 

@@ -5,7 +5,7 @@
 
 void ResetBallAndPitch() {
     ballX = 155.0f;
-    ballY = 186.0f;
+    ballY = kBallGroundY;
     halfwayX = 155.0f;
     holderTeam = 0;
     possessionTeam = 0;

@@ -39,18 +39,6 @@ void ChooseControlled() {
     }
 }
 
-// Whether `p` stands just in front of the holder: up to 48 px ahead of one
-// facing right, up to 30 px ahead of one facing left, edges excluded.
-bool StandsInFrontOf(const PlayerRecord& holder, const PlayerRecord& p) {
-    if (holder.facing == 0) {
-        return holder.x < p.x && p.x < holder.x + 48.0f;
-    }
-    if (holder.facing == 1) {
-        return holder.x - 30.0f < p.x && p.x < holder.x;
-    }
-    return false;
-}
-
 // Everyone but the controlled player is steered; a free player of the side
 // without the ball who stands in front of the holder goes in for a tackle.
 void SteerOthers(int count) {

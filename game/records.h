@@ -133,5 +133,7 @@ constexpr int kPlayerCount = 10;
 constexpr int kFieldPlayerCount = 8;
 constexpr int kLeftKeeper = 8;
 constexpr int kRightKeeper = 9;
+// The ball's y when it lies on the ground; smaller is higher.
+constexpr float kBallGroundY = 186.0f;
 // ballHolder while nobody holds the ball.
 constexpr int32_t kNoHolder = 55;

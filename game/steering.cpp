@@ -12,17 +12,26 @@ bool ComputerHolderPassing() {
            players[ballHolder].action == PlayerAction::Passing;
 }
 
+// One step at running speed, to the left or to the right.
+void RunLeft(PlayerRecord& p) {
+    p.facing = 1;
+    p.request = Request::MoveLeft;
+    p.x = p.x - p.runSpeed;
+}
+
+void RunRight(PlayerRecord& p) {
+    p.facing = 0;
+    p.request = Request::MoveRight;
+    p.x = p.x + p.runSpeed;
+}
+
 // Runs at the holder (or the ball) and ahead of him, in the latched
 // direction; 3 and 4 stand.
 void ChaseMove(PlayerRecord& p) {
     if (p.chaseDir == 1) {
-        p.facing = 1;
-        p.request = Request::MoveLeft;
-        p.x = p.x - p.runSpeed;
+        RunLeft(p);
     } else if (p.chaseDir == 0) {
-        p.facing = 0;
-        p.request = Request::MoveRight;
-        p.x = p.x + p.runSpeed;
+        RunRight(p);
     }
 }
 
@@ -33,13 +42,9 @@ void HomeMove(PlayerRecord& p, float target) {
         p.x = target;
     }
     if (p.x > target) {
-        p.facing = 1;
-        p.request = Request::MoveLeft;
-        p.x = p.x - p.runSpeed;
+        RunLeft(p);
     } else if (p.x < target) {
-        p.facing = 0;
-        p.request = Request::MoveRight;
-        p.x = p.x + p.runSpeed;
+        RunRight(p);
     } else {
         p.facing = p.homeFacing;
         p.request = Request::None;
