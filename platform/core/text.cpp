@@ -69,15 +69,14 @@ size_t g_default = 0;           // g_open index of the default font
 std::list<CacheEntry> g_lru;    // most recent first
 std::unordered_map<std::string, std::list<CacheEntry>::iterator> g_cache;
 
-std::string FindFontFile() {
-    if (const char* forced = std::getenv("FIVEASIDE_FONT"); forced != nullptr && *forced) {
-        return forced;
-    }
+// The file of the face that fontconfig matches to `query`, when `accept`
+// takes the match; empty otherwise (fontconfig always offers something).
+std::string MatchFontFile(const char* query, bool (*accept)(FcPattern* match)) {
     std::string file;
     if (!FcInit()) {
         return file;
     }
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ja"));
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query));
     if (pattern != nullptr) {
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
@@ -85,15 +84,8 @@ std::string FindFontFile() {
         FcPattern* match = FcFontMatch(nullptr, pattern, &result);
         if (match != nullptr) {
             FcChar8* path = nullptr;
-            FcCharSet* chars = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-                // A match without katakana would draw boxes: take it as none.
-                bool japanese =
-                    FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
-                    FcCharSetHasChar(chars, 0x30b5);
-                if (japanese) {
-                    file = reinterpret_cast<const char*>(path);
-                }
+            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && accept(match)) {
+                file = reinterpret_cast<const char*>(path);
             }
             FcPatternDestroy(match);
         }
@@ -102,6 +94,20 @@ std::string FindFontFile() {
     // Nothing else uses fontconfig: let it go now, not at exit.
     FcFini();
     return file;
+}
+
+// A match without katakana would draw boxes: take it as none.
+bool HasKatakana(FcPattern* match) {
+    FcCharSet* chars = nullptr;
+    return FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
+           FcCharSetHasChar(chars, 0x30b5);
+}
+
+std::string FindFontFile() {
+    if (const char* forced = std::getenv("FIVEASIDE_FONT"); forced != nullptr && *forced) {
+        return forced;
+    }
+    return MatchFontFile(":lang=ja", HasKatakana);
 }
 
 // Large texts (the banners) are drawn in a heavy face that is monospaced
@@ -114,6 +120,15 @@ constexpr const char* kLargeFace = "M PLUS 1 Code:bold";
 // A face's em square sits this far below its ascent line (0.88 of the size).
 constexpr int kEmTopPercent = 88;
 
+bool IsLargeFace(FcPattern* match) {
+    FcChar8* family = nullptr;
+    int weight = 0;
+    return FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+           FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch &&
+           FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>("M PLUS 1 Code")) == 0 &&
+           weight >= FC_WEIGHT_BOLD;
+}
+
 std::string FindLargeFontFile() {
     if (const char* forced = std::getenv("FIVEASIDE_LARGE_FONT"); forced != nullptr && *forced) {
         return forced;
@@ -121,34 +136,7 @@ std::string FindLargeFontFile() {
     if (const char* forced = std::getenv("FIVEASIDE_FONT"); forced != nullptr && *forced) {
         return forced;
     }
-    std::string file;
-    if (!FcInit()) {
-        return file;
-    }
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kLargeFace));
-    if (pattern != nullptr) {
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-        if (match != nullptr) {
-            FcChar8* path = nullptr;
-            FcChar8* family = nullptr;
-            int weight = 0;
-            // fontconfig always offers something: take only the face asked for.
-            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-                FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-                FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch &&
-                FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>("M PLUS 1 Code")) == 0 &&
-                weight >= FC_WEIGHT_BOLD) {
-                file = reinterpret_cast<const char*>(path);
-            }
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-    }
-    FcFini();
-    return file;
+    return MatchFontFile(kLargeFace, IsLargeFace);
 }
 
 // Index into g_open of the font of that size, opened on first use; -1 on failure.

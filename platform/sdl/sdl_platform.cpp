@@ -62,27 +62,32 @@ bool WindowedByEnvironment() {
     return v != nullptr && std::strcmp(v, "1") == 0;
 }
 
+// Said on stderr, under the game's name; `alsoLog` puts it in the log too.
+void SayV(bool alsoLog, const char* format, va_list args) {
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, args);
+    std::fprintf(stderr, "FIVE-A-SIDE: %s\n", line);
+    if (alsoLog) {
+        core::Log("%s", line);
+    }
+}
+
 // Said on stderr too: the game cannot start.
 void Fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Fatal(const char* format, ...) {
-    char line[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    SayV(true, format, args);
     va_end(args);
-    std::fprintf(stderr, "FIVE-A-SIDE: %s\n", line);
-    core::Log("%s", line);
 }
 
 // Said on stderr only, once the log cannot carry it.
 void Say(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Say(const char* format, ...) {
-    char line[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    SayV(false, format, args);
     va_end(args);
-    std::fprintf(stderr, "FIVE-A-SIDE: %s\n", line);
 }
 
 std::string WorkingFolder() {
